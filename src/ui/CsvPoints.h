@@ -9,8 +9,9 @@
 
 // One line: x is the number before the first ","; after it y up to a second "," and z up
 // to a third (or y alone, z 0). x must be a number; y and z count 0 when they are not. A
-// line ending in CR is read without it. nullopt when x is no number (an empty line too).
-std::optional<TSpacePoint> ParseCsvPointLine(std::string_view line);
+// line ending in CR is read without it. nullopt when x is no number (an empty line too)
+// or a field holds a number beyond the range of values; `bad` then names that field.
+std::optional<TSpacePoint> ParseCsvPointLine(std::string_view line, std::string_view* bad = nullptr);
 
 struct TCsvPoints {
   std::vector<TSpacePoint> points;  // in file order
