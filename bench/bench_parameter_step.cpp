@@ -40,7 +40,7 @@ void BM_PanelParameterStep(benchmark::State& state) {
   Prepare();
   TimerJobs timer;
   ParameterPanelModel panel(timer);
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   panel.FormShow();
   const int up = kParameterRows[0].upCode;  // a
   int i = 0;

@@ -95,7 +95,7 @@ inline void Build(int w, int h) {
   }
   ClearUsageFlags();
   RecomputeParameterUsage();
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   RecreateBufferBitmaps();
 }
 

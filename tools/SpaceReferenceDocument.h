@@ -36,7 +36,7 @@ inline void Build(int w, int h, const std::vector<std::string>& surfaces = kSurf
     e.color = static_cast<int32_t>(colors[i]);
     ++doc.KindCounts[kKindExplicit];
   }
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   RecreateBufferBitmaps();
 }
 

@@ -141,9 +141,9 @@ bool LoadDocument(const std::string& file, int w, int h) {
   RecomputeParameterUsage();
   doc.IncrementalDisplay = 0;
   if (host.tangent)
-    modes.AnimationMode = 5;
+    modes.AnimationMode = kAnimationTangent;
   else if (!host.calculus)
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
   RecreateBufferBitmaps();
   return true;
 }

@@ -53,9 +53,9 @@ uint8_t& TextShownFlag(CalculusSet set) {
 
 uint8_t AnimationModeOf(CalculusSet set) {
   switch (set) {
-    case CalculusSet::MeanRate: return 3;
-    case CalculusSet::Riemann: return 2;
-    default: return 4;
+    case CalculusSet::MeanRate: return kAnimationMeanRate;
+    case CalculusSet::Riemann: return kAnimationRiemann;
+    default: return kAnimationIntegral;
   }
 }
 
@@ -198,7 +198,7 @@ void CalculusWindowModel::FormClose() {
   RestoreState();
   Hooks().EnableNavigator();
   if (lastInputCancelled_) StartedFlag(set_) = 0;
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   doc.BackgroundDirty = 1;
   RedrawAll();
   if (doc.ParametersInUse) Shell().ShowParameterPanel();

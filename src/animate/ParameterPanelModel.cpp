@@ -177,22 +177,22 @@ void ParameterPanelModel::FormCreate() {
 }
 
 void ParameterPanelModel::ShowParameterForm() {
-  if (doc.Dimension == 2 && modes.AnimationMode >= 2 && modes.AnimationMode <= 6) {
+  if (doc.Dimension == 2 && modes.AnimationMode >= kAnimationRiemann && modes.AnimationMode <= kAnimationNone) {
     modes.AfterImageOn = 0;
     DrawBackgroundPicture();
     RedrawBackground();
     ComposeGraph(0);
   }
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
 }
 
 void ParameterPanelModel::FormShow() {
   hooks_->DrawIntervalSelector(doc.IntervalStyle, static_cast<gfx::Color>(doc.IntervalColor));
   interval_.IntervalUsesParameter();
   timer_.StopAutoRepeat();
-  if (modes.AnimationMode == 0) {
+  if (modes.AnimationMode == kAnimationNormal) {
     ShowParameterRows();
-  } else if (modes.AnimationMode == 1) {
+  } else if (modes.AnimationMode == kAnimationInterval) {
     caption_ = "区間設定";
     for (RowState& r : rows_) r.shown = false;
     layout_ = PanelLayout::Interval;
@@ -205,14 +205,15 @@ bool ParameterPanelModel::FormClose() {
   timer_.JobCode = job::Idle;
   timer_.SetInterval(kFastInterval);
   timer_.SetEnabled(false);
-  if (modes.PreviousAnimationMode == 0 && (modes.AnimationMode == 1 || modes.AnimationMode == 6)) {
+  if (modes.PreviousAnimationMode == kAnimationNormal &&
+      (modes.AnimationMode == kAnimationInterval || modes.AnimationMode == kAnimationNone)) {
     modes.PreviousAnimationMode = modes.AnimationMode;
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
     ui.ValueTimerBusy = 0;
     ShowParameterRows();
     return false;
   }
-  if (modes.AnimationMode == 0) ui.ValueTimerBusy = 0;
+  if (modes.AnimationMode == kAnimationNormal) ui.ValueTimerBusy = 0;
   hooks_->EnableNavigator();
   settings.MacroRunning = 0;
   ui.SubFormOpen = 0;

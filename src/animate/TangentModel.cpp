@@ -80,7 +80,7 @@ void TangentModel::Changed() {
 void TangentModel::OpenTangentNavi() {
   modes.AfterImageOn = 0;
   modes.PreviousAnimationMode = modes.AnimationMode;
-  modes.AnimationMode = 5;
+  modes.AnimationMode = kAnimationTangent;
   hooks_->CloseParameterPanel();
   hooks_->EnableDragShift(false);
 }
@@ -90,7 +90,7 @@ void TangentModel::FormShow(bool resumeSavedPoint) {
   hooks_->HideParameterPanel();
   open_ = true;
   ++session_;
-  modes.AnimationMode = 5;
+  modes.AnimationMode = kAnimationTangent;
   move_ = TangentMove::Stopped;
   step_ = 0;
   xPanelColor_ = kTangentPanelWhite;
@@ -128,7 +128,7 @@ void TangentModel::FormClose() {
   xPanelColor_ = kTangentPanelWhite;
   hooks_->EnableDragShift(true);
   hooks_->EnableGraphEditing(true);
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   // The graph loses P and shows every entry again.
   RedrawAll();
   if (doc.ParametersInUse) hooks_->ShowParameterPanel();

@@ -134,7 +134,7 @@ void ResetAllSettings(int freeSounds) {
   doc.PointPerpendicularsShown = 0;
   // 7.
   ResetModeFlags();
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   ui.DragTarget.fill(0);
   doc.IntervalMode = 0;
   doc.IntervalColor = 0x0045FF;

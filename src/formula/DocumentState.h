@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/AnimationModes.h"
 #include "formula/SpacePoint.h"
 #include "formula/Tfuncprop.h"
 #include "formula/Tlabelrec.h"
@@ -188,8 +189,8 @@ struct DocumentState {
 };
 
 struct ModeFlags {
-  uint8_t AnimationMode = 6;  // 0 normal, 1/6 parameter and interval work, 2 Riemann, 3 mean rate, 4 integral, 5 tangent
-  uint8_t PreviousAnimationMode = 0;
+  uint8_t AnimationMode = kAnimationNone;  // an AnimationModeCode
+  uint8_t PreviousAnimationMode = kAnimationNormal;
   uint8_t SnapMode = 2;  // 0 shifting the view, 1 dragging (snapping on), 2 idle, 3 moving a label
   uint8_t OutputColorMode = 0;  // 0 colour, 1 grey, 2 black and white
   // Cleared by ResetModeFlags.

@@ -150,10 +150,10 @@ void UpdateArrowHints() {
 void RedrawAndShowValueForm() {
   Shell().RedrawAll();
   if (doc.ParametersInUse) {
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
     Shell().ShowParameterPanel();
   } else {
-    modes.AnimationMode = 6;
+    modes.AnimationMode = kAnimationNone;
   }
 }
 
@@ -165,5 +165,5 @@ void ResetParameterInterval() {
   RecomputeParameterUsage();
   doc.IntervalMode = 0;
   Shell().RefreshNavigator();
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
 }

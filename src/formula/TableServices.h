@@ -58,9 +58,9 @@ void UpdateAxisLabelFlag();
 // The hints of the graph window's four arrow buttons: moving the view in the plane,
 // turning the viewpoint in space.
 void UpdateArrowHints();
-// Redraws; then shows the parameter panel (AnimationMode 0) when parameters are in use,
-// else AnimationMode 6.
+// Redraws; then shows the parameter panel (kAnimationNormal) when parameters are in use,
+// else kAnimationNone.
 void RedrawAndShowValueForm();
 // Leaves interval mode: bounds "0", the panel's bound boxes "0.000", usage recomputed,
-// the navigator refreshed, AnimationMode 6.
+// the navigator refreshed, kAnimationNone.
 void ResetParameterInterval();

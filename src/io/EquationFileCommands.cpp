@@ -70,7 +70,7 @@ EquationFileResult SaveFailure(const std::string& reason) {
 }
 
 void ParameterModeRestart() {
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   FileHost().SavePointPositions();
   Shell().RedrawAll();
   doc.BackgroundDirty = 0;
@@ -98,21 +98,21 @@ void RestorePlaneDocument(int startingMode) {
   host.PlaceParameterPanel();
   switch (startingMode) {
     case kStartMeanRate:
-      modes.AnimationMode = 3;
+      modes.AnimationMode = kAnimationMeanRate;
       modes.MeanRateStarted = 1;
       host.OpenMeanRateNavi();
       break;
     case kStartTangent:
-      modes.AnimationMode = 5;
+      modes.AnimationMode = kAnimationTangent;
       host.OpenTangentNavi();
       break;
     case kStartRiemann:
-      modes.AnimationMode = 2;
+      modes.AnimationMode = kAnimationRiemann;
       modes.RiemannStarted = 1;
       host.OpenRiemannSumNavi();
       break;
     case kStartIntegral:
-      modes.AnimationMode = 4;
+      modes.AnimationMode = kAnimationIntegral;
       modes.IntegralStarted = 1;
       host.OpenIntegralTheoremNavi();
       break;
@@ -120,7 +120,7 @@ void RestorePlaneDocument(int startingMode) {
       ParameterModeRestart();
       break;
     case kStartParameters:
-      modes.AnimationMode = 1;
+      modes.AnimationMode = kAnimationInterval;
       Shell().RedrawAll();
       Shell().ShowParameterPanel();
       break;

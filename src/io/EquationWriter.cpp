@@ -368,15 +368,16 @@ void WriteIntervalBlock(LineWriter& w) {
 }  // namespace
 
 int StartingModeOfAnimationMode(int animationMode) {
-  switch (animationMode) {
-    case 0: return kStartAfterImages;
-    case 1: return kStartParameters;
-    case 2: return kStartRiemann;
-    case 3: return kStartMeanRate;
-    case 4: return kStartIntegral;
-    case 5: return kStartTangent;
-    default: return kStartPlain;
+  switch (static_cast<AnimationModeCode>(animationMode)) {
+    case kAnimationNormal: return kStartAfterImages;
+    case kAnimationInterval: return kStartParameters;
+    case kAnimationRiemann: return kStartRiemann;
+    case kAnimationMeanRate: return kStartMeanRate;
+    case kAnimationIntegral: return kStartIntegral;
+    case kAnimationTangent: return kStartTangent;
+    case kAnimationNone: break;
   }
+  return kStartPlain;
 }
 
 std::string WriteEquationFile(int startingMode) {

@@ -134,18 +134,19 @@ void RedrawAll() {
   Call(RedrawHooks.refreshRangeForm);
   doc.BackgroundDirty = 1;
   Call(RedrawHooks.showRangeInStatusBar);
-  switch (modes.AnimationMode) {
-    case 0:
+  switch (static_cast<AnimationModeCode>(modes.AnimationMode)) {
+    case kAnimationNormal:
       PrepareRedraw();
       RedrawBackground();
       // With a history the replay of the after-images draws them.
       if (modes.AfterImageOn && !settings.AfterImageHistory) DrawAfterImages();
       break;
-    case 2: case 3: case 4: case 5:
+    case kAnimationRiemann: case kAnimationMeanRate: case kAnimationIntegral: case kAnimationTangent:
       PrepareRedraw();
       RedrawToBackBitmap();
       break;
-    default:
+    case kAnimationInterval: case kAnimationNone:
+    default:  // a byte outside the codes
       RedrawGraph();
       break;
   }
@@ -243,8 +244,8 @@ void RedrawToBackBitmap() {
 void RepaintByMode(gfx::Canvas& canvas) {
   PipelineCall call;
   if (!call.Runs()) return;
-  switch (modes.AnimationMode) {
-    case 0:
+  switch (static_cast<AnimationModeCode>(modes.AnimationMode)) {
+    case kAnimationNormal:
       Call(RedrawHooks.redrawAfterImages, canvas);
       // The composition ends with the copy to the window, or in interval mode with the
       // interval's refresh, which saves the serial frame itself.
@@ -256,14 +257,13 @@ void RepaintByMode(gfx::Canvas& canvas) {
       }
       Call(RedrawHooks.saveContinuousFrame);
       break;
-    case 1: Call(RedrawHooks.refreshInterval); break;
-    case 2: Call(RedrawHooks.paintRiemannSums, canvas); break;
-    case 3: Call(RedrawHooks.paintMeanRate, canvas); break;
-    case 4: Call(RedrawHooks.paintIntegral, canvas); break;
-    case 5: Call(RedrawHooks.paintTangent, canvas); break;
-    case 6:
+    case kAnimationInterval: Call(RedrawHooks.refreshInterval); break;
+    case kAnimationRiemann: Call(RedrawHooks.paintRiemannSums, canvas); break;
+    case kAnimationMeanRate: Call(RedrawHooks.paintMeanRate, canvas); break;
+    case kAnimationIntegral: Call(RedrawHooks.paintIntegral, canvas); break;
+    case kAnimationTangent: Call(RedrawHooks.paintTangent, canvas); break;
+    case kAnimationNone:
       if (doc.IntervalMode) Call(RedrawHooks.refreshInterval);
       break;
-    default: break;
   }
 }

@@ -133,7 +133,7 @@ void EntryFormController::FormClose() {
     if ((mode == 0 || mode == 1 || mode == 3 || mode == 4) && EditedEntryIndex <= doc.EntryCount)
       ClassifyFigure(Entry());
     if (mode < 9) {
-      modes.AnimationMode = 6;
+      modes.AnimationMode = kAnimationNone;
       ResetModeFlags();
     }
   }

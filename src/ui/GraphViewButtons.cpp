@@ -8,7 +8,7 @@
 
 namespace {
 
-bool InTangentAnimation() { return modes.AnimationMode == 5; }
+bool InTangentAnimation() { return modes.AnimationMode == kAnimationTangent; }
 
 }  // namespace
 

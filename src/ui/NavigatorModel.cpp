@@ -289,7 +289,7 @@ void NavigatorModel::RefreshAfterEdit() {
   doc.ParametersInUse = 1;
   RebuildEquationList();
   if (doc.ParametersInUse == 1) {
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
     host_.ShowParameterPanel();
   }
   if (ui.EntryModified) {
@@ -304,7 +304,7 @@ void NavigatorModel::RefreshAfterEdit() {
 void NavigatorModel::UpdateMenuState(int enable) {
   if (enable == 1)
     CalculusMenuEnabled = doc.CoordinateSystem == 0 && doc.KindCounts[kKindExplicit] > 0;
-  else if (modes.AnimationMode >= 2 && modes.AnimationMode <= 5)
+  else if (modes.AnimationMode >= kAnimationRiemann && modes.AnimationMode <= kAnimationTangent)
     CalculusMenuEnabled = false;
   IntervalButtonShown = doc.Dimension != 3;
 }

@@ -512,7 +512,7 @@ void Tgraph::closeEvent(QCloseEvent* event) {
     return;
   }
   // Only a close that goes ahead leaves a running animation.
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   if (modes.CloseNeedsConfirm) FreeSoundSlots(1);
   event->accept();
   if (quitProgram) quitProgram();

@@ -301,7 +301,7 @@ void Tlpnavi::ResetDocument() {
   doc.OmegaInDegrees = 0;
   panel.SetStepWidthIndex(2);
   doc.BackgroundDirty = 1;
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   settings.TangentAfterImage = 0;
   StopSerialSaving();
   doc.LineWidthSetting = 1;

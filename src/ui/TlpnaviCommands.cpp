@@ -21,6 +21,7 @@
 #include "formula/Records.h"
 #include "formula/TableServices.h"
 #include "io/EquationFileCommands.h"
+#include "io/EquationWriter.h"
 #include "io/SoundSlots.h"
 #include "io/Tprinnavi.h"
 #include "platform/Dialogs.h"
@@ -41,16 +42,13 @@
 #include "ui/Tlpnavi.h"
 #include "ui/Twarning.h"
 
-int SaveStartingMode(int animationMode) {
-  constexpr int kModes[] = {5, 6, 3, 1, 4, 2, 0};
-  return animationMode >= 0 && animationMode <= 6 ? kModes[animationMode] : 0;
-}
+int SaveStartingMode(int animationMode) { return StartingModeOfAnimationMode(animationMode); }
 
 // --- documents ---
 
 void Tlpnavi::alldeleteClick() {
   if (ShowWarning(3)) {
-    if (modes.AnimationMode == 5) CloseTangentNavi();
+    if (modes.AnimationMode == kAnimationTangent) CloseTangentNavi();
     graph_->RestoreStartSize();
     ResetParameterInterval();
     modes.OutputColorMode = 0;
@@ -245,7 +243,7 @@ void Tlpnavi::paraBTClick() {
   if (!ValueChange) return;
   ValueChange->showNormal();
   RecompileMacro();
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   ValueChange->ShowParameterForm();
 }
 
@@ -256,7 +254,7 @@ void Tlpnavi::intervalBTClick() {
   ValueChange->hide();
   EraseAfterImages();
   doc.BackgroundDirty = 1;
-  modes.AnimationMode = 1;
+  modes.AnimationMode = kAnimationInterval;
   RedrawAll();
   ValueChange->ShowIntervalPanel();
 }

@@ -357,14 +357,14 @@ TEST_F(PanelTest, AFailingRedrawDuringARepeatStopsIt) {
 
 TEST_F(PanelTest, ClosingInIntervalOrIdleWorkFirstShowsTheParameterLayout) {
   UseParameters("a");
-  modes.AnimationMode = 6;
-  modes.PreviousAnimationMode = 0;
+  modes.AnimationMode = kAnimationNone;
+  modes.PreviousAnimationMode = kAnimationNormal;
   timer.Arm(job::StepOneParameter);
   EXPECT_FALSE(panel->FormClose());
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(timer.Interval(), 50);
-  EXPECT_EQ(modes.AnimationMode, 0);
-  EXPECT_EQ(modes.PreviousAnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);
+  EXPECT_EQ(modes.PreviousAnimationMode, kAnimationNone);
   EXPECT_EQ(panel->Layout(), PanelLayout::Parameters);
   settings.MacroRunning = 1;
   ui.SubFormOpen = 1;

@@ -19,7 +19,7 @@ TEST_F(DocumentStateTest, DefaultsAfterTheResetChain) {
   for (uint8_t count : doc.KindCounts) EXPECT_EQ(count, 0);
   EXPECT_EQ(doc.LabelCount, 0);
   EXPECT_EQ(doc.ViewRange, (TViewRange{-5, 5, -5, 5}));
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(modes.SnapMode, 2);
   EXPECT_EQ(doc.GridSettings.kind, 1);
   EXPECT_EQ(doc.GridSettings.color, 0xC0C0C0);
@@ -152,7 +152,7 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("CloseNeedsConfirm", modes.CloseNeedsConfirm, uint8_t{1}),
       Field("CalculusActive", modes.CalculusActive, uint8_t{0}),
       Field("tool mode 3", modes.ToolModes[2], uint8_t{0}),
-      Field("AnimationMode", modes.AnimationMode, uint8_t{6}),
+      Field("AnimationMode", modes.AnimationMode, uint8_t{kAnimationNone}),
       Field("DragTarget", ui.DragTarget[0], uint8_t{0}),
       Field("byte after DragTarget", ui.DragTarget[1], uint8_t{0}),
       Field("IntervalMode", doc.IntervalMode, uint8_t{0}),

@@ -216,12 +216,12 @@ TEST_F(TableServicesTest, ArrowHintsMoveThePlaneAndTurnTheSpace) {
 TEST_F(TableServicesTest, RedrawAndShowValueForm) {
   RedrawAndShowValueForm();
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"redraw mode 6"}));
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   shell.calls.clear();
   doc.ParametersInUse = 1;
   RedrawAndShowValueForm();
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"redraw mode 6", "panel"}));
-  EXPECT_EQ(modes.AnimationMode, 0);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);
 }
 
 TEST_F(TableServicesTest, ResetParameterIntervalLeavesIntervalMode) {
@@ -229,13 +229,13 @@ TEST_F(TableServicesTest, ResetParameterIntervalLeavesIntervalMode) {
   doc.IntervalMode = 1;
   doc.IntervalLowerText = "a";
   doc.IntervalUpperText = "b+1";
-  modes.AnimationMode = 1;
+  modes.AnimationMode = kAnimationInterval;
   ResetParameterInterval();
   EXPECT_EQ(doc.IntervalLowerText, "0");
   EXPECT_EQ(doc.IntervalUpperText, "0");
   EXPECT_EQ(doc.IntervalMode, 0);
   EXPECT_EQ(doc.ParametersInUse, 0) << "the bounds no longer count";
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"interval 0.000 0.000", "navigator"}));
 }
 

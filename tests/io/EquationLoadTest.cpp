@@ -236,7 +236,7 @@ TEST_F(EquationLoadTest, ClosingStepsRestoreTheAnimationAndEndWithTheMacro) {
   const EquationFileResult result = LoadEquationFileBytes(kName, JoinLines(riemann));
   SetEquationFileHost(&host);
   ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_EQ(modes.AnimationMode, 2);
+  EXPECT_EQ(modes.AnimationMode, kAnimationRiemann);
   EXPECT_EQ(modes.RiemannStarted, 1);
   EXPECT_EQ(anim.RiemannDivisions, 10);
   EXPECT_EQ(anim.RiemannSumTexts[6], "6");

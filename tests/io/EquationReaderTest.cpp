@@ -108,7 +108,7 @@ TEST_F(EquationReaderTest, RIRavAtVersion500) {
   EXPECT_EQ(anim.IntegralTexts[2], "1");
   EXPECT_EQ(anim.RiemannDivisions, 5);
   EXPECT_EQ(settings.RiemannSumKind, 2);
-  EXPECT_EQ(modes.AnimationMode, 2);
+  EXPECT_EQ(modes.AnimationMode, kAnimationRiemann);
   EXPECT_TRUE(host.Called("OpenRiemannSumNavi"));
   EXPECT_EQ(doc.DefinedFunctionTexts[1], "X+1");
   EXPECT_EQ(doc.IntervalMode, 1);
@@ -174,7 +174,7 @@ TEST_F(EquationReaderTest, LP4AtVersion530) {
   EXPECT_EQ(settings.GraphWindowMode, 2);
   EXPECT_EQ(settings.UnitSizeMode, 0);
   EXPECT_EQ(anim.MeanRateStart, 1.5L);
-  EXPECT_EQ(modes.AnimationMode, 3);
+  EXPECT_EQ(modes.AnimationMode, kAnimationMeanRate);
   EXPECT_EQ(modes.MeanRateStarted, 1);
   EXPECT_EQ(doc.DefinedConstantTexts[1], "P*2");
   ASSERT_EQ(doc.EntryCount, 2);
@@ -230,7 +230,7 @@ TEST_F(EquationReaderTest, LP5AtVersion590) {
   EXPECT_EQ(anim.TangentPauseValue, 0.5L);
   EXPECT_EQ(doc.TangentLineColor, 1234);
   EXPECT_EQ(modes.TangentTextShown, 1);
-  EXPECT_EQ(modes.AnimationMode, 5);
+  EXPECT_EQ(modes.AnimationMode, kAnimationTangent);
   EXPECT_EQ(doc.IntervalTextShown, 1);
   ASSERT_EQ(doc.EntryCount, 5);
   EXPECT_EQ(doc.FigureTable[1].option64, 3);
@@ -478,7 +478,7 @@ TEST_F(EquationReaderTest, OldestGenerationWithoutVersion) {
   EXPECT_EQ(doc.FigureTable[5].kind, kKindPoint);
   EXPECT_EQ(doc.FigureTable[6].texts[0], "1");
   EXPECT_EQ(doc.FigureTable[6].afterImage, 0);  // the points take the figure's
-  EXPECT_EQ(modes.AnimationMode, 0);            // parameter mode, with no history
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);  // parameter mode, with no history
 }
 
 TEST_F(EquationReaderTest, SkippedHistoriesOfOlderFormats) {

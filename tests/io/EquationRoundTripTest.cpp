@@ -38,7 +38,7 @@ TEST_F(EquationRoundTripTest, PlaneDocumentInParameterMode) {
   int snapshots = 0;
   for (const TAfterImageEntry* s = settings.AfterImageHistory; s; s = s->older) ++snapshots;
   EXPECT_EQ(snapshots, 2);
-  EXPECT_EQ(modes.AnimationMode, 0);  // the parameter-mode restart
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);  // the parameter-mode restart
   EXPECT_EQ(modes.AfterImageOn, 1);
   EXPECT_TRUE(host.Called("SavePointPositions"));
 }

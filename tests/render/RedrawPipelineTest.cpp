@@ -31,7 +31,7 @@ TEST_F(PipelineTest, EachEntryLandsOnItsLayer) {
     e.shown = static_cast<uint8_t>(r.shown);
     e.afterImage = static_cast<uint8_t>(r.afterImage);
   }
-  for (int mode : {0, 6}) {
+  for (int mode : {kAnimationNormal, kAnimationNone}) {
     modes.AnimationMode = static_cast<uint8_t>(mode);
     for (int afterImages : {0, 1}) {
       modes.AfterImageOn = static_cast<uint8_t>(afterImages);
@@ -45,7 +45,7 @@ TEST_F(PipelineTest, EachEntryLandsOnItsLayer) {
     }
   }
   // The replay of a history draws the after-images in mode 0, not the pipeline.
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   modes.AfterImageOn = 1;
   settings.AfterImageHistory = new TAfterImageEntry;
   Calls().clear();
@@ -87,7 +87,7 @@ TEST_F(PipelineTest, TheUsageScanDecidesTheLayer) {
   }
   ClearUsageFlags();
   RecomputeParameterUsage();
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   RedrawAll();
   for (size_t i = 0; i < std::size(rows); ++i) {
     std::string layers;
@@ -108,7 +108,7 @@ TEST_F(PipelineTest, CalculusModesDrawOnlyTheFirstEntryAsTheirBase) {
   RedrawHooks.paintMeanRate = [](gfx::Canvas& c) { painted.push_back(3 * 10 + (LayerOf(c) == 'C')); };
   RedrawHooks.paintIntegral = [](gfx::Canvas& c) { painted.push_back(4 * 10 + (LayerOf(c) == 'C')); };
   RedrawHooks.paintTangent = [](gfx::Canvas& c) { painted.push_back(5 * 10 + (LayerOf(c) == 'C')); };
-  for (int mode = 2; mode <= 5; ++mode) {
+  for (int mode = kAnimationRiemann; mode <= kAnimationTangent; ++mode) {
     modes.AnimationMode = static_cast<uint8_t>(mode);
     Calls().clear();
     RedrawAll();
@@ -130,7 +130,8 @@ TEST_F(PipelineTest, TheLastStepFollowsTheAnimationMode) {
     int mode, interval;
     const char* log;
   } rows[] = {
-      {0, 0, "AWS"}, {0, 1, "AI"}, {1, 0, "WI"}, {6, 0, "W"}, {6, 1, "II"}, {7, 0, "W"},
+      {kAnimationNormal, 0, "AWS"}, {kAnimationNormal, 1, "AI"}, {kAnimationInterval, 0, "WI"},
+      {kAnimationNone, 0, "W"},     {kAnimationNone, 1, "II"},    {7, 0, "W"},  // 7: a byte outside the codes
   };
   for (const Row& r : rows) {
     modes.AnimationMode = static_cast<uint8_t>(r.mode);
@@ -170,7 +171,7 @@ TEST_F(PipelineTest, DrawingAnEntryLeavesTheVariablesAsTheyWere) {
   doc.VariableValues.T = 0.7L;
   doc.VariableValues.cells[1] = 2;
   const TVariableValues before = doc.VariableValues;
-  for (int mode : {0, 6, 2}) {
+  for (int mode : {kAnimationNormal, kAnimationNone, kAnimationRiemann}) {
     modes.AnimationMode = static_cast<uint8_t>(mode);
     RedrawAll();
     EXPECT_TRUE(doc.VariableValues == before) << mode;
@@ -234,14 +235,14 @@ TEST_F(PipelineTest, SpaceModeHandsTheSceneToTheSpaceRenderer) {
   EntryDrawers.computeSurfaceGrids = [] { log += "g"; };
   EntryDrawers.drawSurfaces = [](gfx::Canvas& c) { log += LayerOf(c) == 'B' ? "s" : "?"; };
   EntryDrawers.redrawSpaceScene = [] { log += "R"; };
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   RedrawAll();
   EXPECT_EQ(log, "agsR");
   // Three entries are no surface document.
   Add(kKindExplicit, "x+y");
   Add(kKindExplicit, "x-y");
   log.clear();
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   RedrawAll();
   EXPECT_EQ(log, "aR");
 
@@ -256,7 +257,7 @@ TEST_F(PipelineTest, SpaceModeHandsTheSceneToTheSpaceRenderer) {
   Add(kKindFigure, "", 1).subkind = 1;  // a plane leaves none
   Add(kKindPoint, "P", 1).afterImage = 0;
   Add(kKindPoint, "Q", 1);
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   modes.AfterImageOn = 1;
   RedrawAll();
   EXPECT_EQ(pale, (std::vector<std::pair<char, int>>{{'B', 4}, {'B', -5}, {'B', 108}}));

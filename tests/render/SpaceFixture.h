@@ -18,7 +18,7 @@ class SpaceTest : public PipelineTest {
     UpdatePixelSize(0);
     UpdateCamera();
     RecreateBufferBitmaps();
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
   }
   static void Camera(int32_t distance, Extended theta, Extended phi) {
     doc.CameraDistance = distance;

@@ -121,7 +121,7 @@ TEST_F(EntryFormFlowTest, NewEntriesOfEveryKindAskTheirFieldsInTurn) {
     }
     if (!form->Closed()) form->EndClicked();
     EXPECT_EQ(ui.InputCancelled, 0);
-    EXPECT_EQ(modes.AnimationMode, 6);
+    EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   }
 }
 

@@ -59,7 +59,7 @@ TEST_F(GraphViewButtonsTest, AHeldButtonRepeatsUntilItsRelease) {
 }
 
 TEST_F(GraphViewButtonsTest, NothingDuringTheTangentAnimation) {
-  modes.AnimationMode = 5;
+  modes.AnimationMode = kAnimationTangent;
   buttons.Press(5);
   buttons.Click(5);
   buttons.Release();

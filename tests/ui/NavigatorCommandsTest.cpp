@@ -308,7 +308,7 @@ TEST_F(NavigatorCommandsTest, SerialSavingWritesANumberedFrameOnEveryChange) {
   EXPECT_FALSE(button->isChecked());
   EXPECT_EQ(SerialSave.counter, 0);
 
-  modes.AnimationMode = 0;  // parameter work: every redraw ends a change
+  modes.AnimationMode = kAnimationNormal;  // parameter work: every redraw ends a change
   Answer(Path("a.b/frame.bmp"));
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_TRUE(button->isChecked());
@@ -555,7 +555,7 @@ TEST_F(NavigatorCommandsTest, TheIntervalButtonShowsThePanelInIntervalMode) {
   QTest::mouseClick(lpnavi->ToolButton("intervalBT"), Qt::LeftButton);
   EXPECT_EQ(settings.AfterImageHistory, nullptr);
   EXPECT_EQ(modes.AfterImageOn, 0);
-  EXPECT_EQ(modes.AnimationMode, 1);
+  EXPECT_EQ(modes.AnimationMode, kAnimationInterval);
   EXPECT_TRUE(windows->Panel().isVisible());
   EXPECT_EQ(windows->Panel().windowTitle(), QString::fromUtf8("区間設定"));
   EXPECT_EQ(doc.IntervalMode, 1);
@@ -568,7 +568,7 @@ TEST_F(NavigatorCommandsTest, TheCalculusMenuOpensTheMeanRateOfChange) {
   const TViewRange view = doc.ViewRange;
   lpnavi->MenuItem("henkaritu")->trigger();
   ASSERT_TRUE(CalculusWindowOpen());
-  EXPECT_EQ(modes.AnimationMode, 3);
+  EXPECT_EQ(modes.AnimationMode, kAnimationMeanRate);
   EXPECT_EQ(modes.CalculusActive, 1);
   QApplication::processEvents();
   const QPoint besideGraph(graph->x() + graph->frameGeometry().width(), CalculusWindow()->y());
@@ -580,7 +580,7 @@ TEST_F(NavigatorCommandsTest, TheCalculusMenuOpensTheMeanRateOfChange) {
   // The value box on the graph: light yellow at its corner.
   EXPECT_EQ(Drawing().pixelColor(7, 20), QColor(0xFF, 0xFF, 0xD2));
   CalculusWindow()->close();
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(modes.CalculusActive, 0);
   EXPECT_EQ(doc.ViewRange, view);
   EXPECT_NE(Drawing().pixelColor(7, 20), QColor(0xFF, 0xFF, 0xD2));

@@ -156,7 +156,7 @@ TEST_F(NavigatorModelTest, ACorrectionRedrawsOnlyWhenSomethingChanged) {
   EXPECT_EQ(host.redraws, 0);
   EXPECT_EQ(host.macroCompiles, 0);
   EXPECT_EQ(host.panelShows, 1);  // a is in use
-  EXPECT_EQ(modes.AnimationMode, 0);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);
 
   host.onEntryWindow = [](int entry) { doc.FigureTable[entry].color = 0x0000FF; };
   ClickEntry(1, kKindExplicit);
@@ -358,7 +358,7 @@ TEST_F(NavigatorModelTest, TheCalculusMenuNeedsCartesianAxesAndAFunction) {
   AddTestEntry(kKindExplicit, {"x"});
   model.UpdateMenuState(1);
   EXPECT_TRUE(model.CalculusMenuEnabled);
-  modes.AnimationMode = 3;
+  modes.AnimationMode = kAnimationMeanRate;
   model.UpdateMenuState(0);
   EXPECT_FALSE(model.CalculusMenuEnabled);
   doc.CoordinateSystem = 1;

@@ -154,7 +154,7 @@ TEST_F(ProgramWindowsTest, ANewDocumentResetsTheStateAndTheList) {
   EXPECT_EQ(doc.EntryCount, 0);
   EXPECT_EQ(doc.CoordinateSystem, 0);
   EXPECT_EQ(doc.XAxisColor, 0);
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_TRUE(lpnavi->Model().List().entries.empty());
   EXPECT_EQ(graph->windowTitle(), QString::fromUtf8("Lumenplotter  [新規]"));
   EXPECT_NEAR(static_cast<double>(doc.PixelSizeY), 10.0 / 912, 1e-6);
@@ -238,7 +238,7 @@ TEST_F(ProgramWindowsTest, SwitchingToSpaceAndBack) {
 TEST_F(ProgramWindowsTest, ClosingAsksWarningFourAndOnlyYesEndsTheProgram) {
   Start();
   ShowAndTick();
-  modes.AnimationMode = 3;
+  modes.AnimationMode = kAnimationMeanRate;
   doc.SoundPresent[1] = 1;
   WhenModal<Twarning>([](Twarning& w) {
     EXPECT_EQ(w.MessageCode, 4);
@@ -247,14 +247,14 @@ TEST_F(ProgramWindowsTest, ClosingAsksWarningFourAndOnlyYesEndsTheProgram) {
   graph->close();
   EXPECT_TRUE(graph->isVisible());
   EXPECT_EQ(quits, 0);
-  EXPECT_EQ(modes.AnimationMode, 3);  // the running animation stays
+  EXPECT_EQ(modes.AnimationMode, kAnimationMeanRate);  // the running animation stays
   EXPECT_EQ(doc.SoundPresent[1], 1);
 
   WhenModal<Twarning>([](Twarning& w) { QTest::mouseClick(w.YesButton(), Qt::LeftButton); });
   graph->close();
   EXPECT_FALSE(graph->isVisible());
   EXPECT_EQ(quits, 1);
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(doc.SoundPresent[1], 0);
 }
 
