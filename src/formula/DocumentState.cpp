@@ -146,7 +146,7 @@ void ResetAllSettings(int freeSounds) {
   doc.AxisTicksShown = 1;
   doc.AxisNumbersShown = 1;
   doc.CoordinateReadoutShown = 1;
-  modes.SnapMode = 2;
+  modes.SnapMode = kSnapIdle;
   doc.RegionDensity[0] = 1;
   // 8.
   FreeSoundSlots(freeSounds);

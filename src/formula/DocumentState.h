@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "formula/AnimationModes.h"
+#include "formula/SnapModes.h"
 #include "formula/SpacePoint.h"
 #include "formula/Tfuncprop.h"
 #include "formula/Tlabelrec.h"
@@ -191,7 +192,7 @@ struct DocumentState {
 struct ModeFlags {
   uint8_t AnimationMode = kAnimationNone;  // an AnimationModeCode
   uint8_t PreviousAnimationMode = kAnimationNormal;
-  uint8_t SnapMode = 2;  // 0 shifting the view, 1 dragging (snapping on), 2 idle, 3 moving a label
+  uint8_t SnapMode = kSnapIdle;  // a SnapModeCode
   uint8_t OutputColorMode = 0;  // 0 colour, 1 grey, 2 black and white
   // Cleared by ResetModeFlags.
   uint8_t AfterImageOn = 0, LocusOn = 0;

@@ -36,7 +36,7 @@ TWorldPoint SnappedToGrid(int px, int py) {
 }
 
 TWorldPoint SnapToGrid(int px, int py) {
-  if (modes.SnapMode == 1) return SnappedToGrid(px, py);
+  if (modes.SnapMode == kSnapDragging) return SnappedToGrid(px, py);
   return {doc.ViewRange.XMin + px * doc.PixelSizeX, doc.ViewRange.YMax - py * doc.PixelSizeY};
 }
 

@@ -119,7 +119,7 @@ void EntryFormController::Close() {
 void EntryFormController::FormClose() {
   EntryFormHost& host = EntryHost();
   host.SetPointGuideShown(false);
-  modes.SnapMode = 2;
+  modes.SnapMode = kSnapIdle;
   host.EnableFileMenu(true);
   host.UpdateMenuState(true);
   host.EnableGraphPopupMenu(true);

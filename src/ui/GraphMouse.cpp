@@ -76,7 +76,7 @@ void GraphMouse::Press(Button button, int x, int y) {
       if (labels->Press(x, y, window_.Picture())) window_.HideDragHint();
       window_.PictureChanged();
     } else {
-      modes.SnapMode = 2;
+      modes.SnapMode = kSnapIdle;
     }
     return;
   }
@@ -89,11 +89,11 @@ void GraphMouse::Press(Button button, int x, int y) {
 void GraphMouse::Move(int x, int y) {
   MouseCurrentX = x;
   MouseCurrentY = y;
-  if (InPlane() && modes.SnapMode == 1) return;  // the timer's steps follow the mouse
+  if (InPlane() && modes.SnapMode == kSnapDragging) return;  // the timer's steps follow the mouse
   window_.RaiseNavigatorPanel();
   if (ui.GraphMouseMode) {
     LabelDrag* labels = window_.Labels();
-    if (labels && modes.SnapMode == 3) {
+    if (labels && modes.SnapMode == kSnapMovingLabel) {
       labels->Move(x, y, window_.Picture());
       window_.PictureChanged();
     } else if (labels && labels->Over(x, y)) {
@@ -107,14 +107,14 @@ void GraphMouse::Move(int x, int y) {
     return;
   }
   if (!InPlane()) {
-    if (modes.SnapMode == 1)
+    if (modes.SnapMode == kSnapDragging)
       SpaceDragMove(x, y);
     else
       SpaceHover(x, y);
     return;
   }
   PlaneReadout(x, y);
-  if (modes.SnapMode == 0) {
+  if (modes.SnapMode == kSnapShiftingView) {
     ShiftBand(bandX_, bandY_);
     ShiftBand(x, y);
     window_.PictureChanged();
@@ -132,8 +132,8 @@ void GraphMouse::Release(Button, int x, int y) {
       labels->Release(window_.Picture());
       window_.PictureChanged();
     }
-  } else if (modes.SnapMode == 0) {
-    modes.SnapMode = 2;
+  } else if (modes.SnapMode == kSnapShiftingView) {
+    modes.SnapMode = kSnapIdle;
     window_.ReleaseDragShift();
     ShiftBand(bandX_, bandY_);  // drawn twice, the band is gone
     window_.PictureChanged();
@@ -142,10 +142,10 @@ void GraphMouse::Release(Button, int x, int y) {
       PanViewRange(MouseDownX, MouseDownY, x, y);
       RedrawAll();
     }
-  } else if (modes.SnapMode == 1) {
+  } else if (modes.SnapMode == kSnapDragging) {
     EndPointDrag();
   }
-  modes.SnapMode = 2;
+  modes.SnapMode = kSnapIdle;
 }
 
 void GraphMouse::DoubleClick(Button button, int x, int y) {
@@ -157,11 +157,11 @@ void GraphMouse::DoubleClick(Button button, int x, int y) {
 }
 
 void GraphMouse::Cancel() {
-  if (modes.SnapMode != 2) Release(Button::Left, MouseCurrentX, MouseCurrentY);
+  if (modes.SnapMode != kSnapIdle) Release(Button::Left, MouseCurrentX, MouseCurrentY);
 }
 
 void GraphMouse::Tick() {
-  if (modes.SnapMode != 1 || !InPlane()) {
+  if (modes.SnapMode != kSnapDragging || !InPlane()) {
     timer_.SetEnabled(false);
     return;
   }
@@ -214,20 +214,21 @@ void GraphMouse::PlaneHover(int x, int y) {
 }
 
 void GraphMouse::PlanePress(int x, int y) {
-  if (modes.SnapMode == 2) {
+  if (modes.SnapMode == kSnapIdle) {
     PlaneReadout(x, y);
     PlaneHover(x, y);
   }
   if (const int e = Target(); e && PointPicked) {
     const Tfuncprop& entry = doc.FigureTable[e];
-    if (IsDraggedCircle(entry) || (IsDraggablePoint(entry) && entry.dragClass != 6)) modes.SnapMode = 1;
+    if (IsDraggedCircle(entry) || (IsDraggablePoint(entry) && entry.dragClass != 6))
+      modes.SnapMode = kSnapDragging;
   }
   if (window_.DragShiftDown()) {
-    modes.SnapMode = 0;
+    modes.SnapMode = kSnapShiftingView;
     ShiftBand(x, y);
     window_.PictureChanged();
   }
-  if (modes.SnapMode == 1) {
+  if (modes.SnapMode == kSnapDragging) {
     window_.HideDragHint();
     timer_.SetInterval(kFastInterval);
     timer_.Arm(job::DragReadouts);
@@ -312,7 +313,7 @@ void GraphMouse::ShowDraggedPoint(const TSpacePoint& p) {
 // The end of a drag in the plane or in space.
 void GraphMouse::EndPointDrag() {
   timer_.SetEnabled(false);
-  modes.SnapMode = 2;
+  modes.SnapMode = kSnapIdle;
   const int e = Target();
   if (!e) return;
   // The mouse may have moved since the last step.

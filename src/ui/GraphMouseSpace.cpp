@@ -132,7 +132,7 @@ void GraphMouse::SpacePress(int x, int y) {
   const Tfuncprop& entry = doc.FigureTable[e];
   const TSpacePoint* p = PointRecord(e);
   if (entry.dragClass == 10 || !p) return;
-  modes.SnapMode = 1;
+  modes.SnapMode = kSnapDragging;
   WheelCount = 0;
   WheelHold = 0;
   SpaceDragZ = p->z;
@@ -178,7 +178,7 @@ void GraphMouse::SpaceDragMove(int x, int y) {
 }
 
 void GraphMouse::Wheel(int notches) {
-  if (InPlane() || modes.SnapMode != 1 || notches == 0) return;
+  if (InPlane() || modes.SnapMode != kSnapDragging || notches == 0) return;
   const int e = Target();
   TSpacePoint* record = e ? PointRecord(e) : nullptr;
   Tfuncprop* entry = e ? &doc.FigureTable[e] : nullptr;

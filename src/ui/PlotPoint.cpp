@@ -11,7 +11,7 @@ namespace {
 // Snapped as a dragged point would be.
 TWorldPoint SnappedPixel(int px, int py) {
   const uint8_t kept = modes.SnapMode;
-  modes.SnapMode = 1;
+  modes.SnapMode = kSnapDragging;
   const TWorldPoint p = SnapToGrid(px, py);
   modes.SnapMode = kept;
   return p;

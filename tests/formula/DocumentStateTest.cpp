@@ -20,7 +20,7 @@ TEST_F(DocumentStateTest, DefaultsAfterTheResetChain) {
   EXPECT_EQ(doc.LabelCount, 0);
   EXPECT_EQ(doc.ViewRange, (TViewRange{-5, 5, -5, 5}));
   EXPECT_EQ(modes.AnimationMode, kAnimationNone);
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_EQ(doc.GridSettings.kind, 1);
   EXPECT_EQ(doc.GridSettings.color, 0xC0C0C0);
   EXPECT_EQ(doc.TangentLineColor, 0x0080FF);
@@ -165,7 +165,7 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("AxisTicksShown", doc.AxisTicksShown, uint8_t{1}),
       Field("AxisNumbersShown", doc.AxisNumbersShown, uint8_t{1}),
       Field("CoordinateReadoutShown", doc.CoordinateReadoutShown, uint8_t{1}),
-      Field("SnapMode", modes.SnapMode, uint8_t{2}),
+      Field("SnapMode", modes.SnapMode, uint8_t{kSnapIdle}),
       Field("RegionDensity[0]", doc.RegionDensity[0], uint8_t{1}),
       Field("SoundPresent[10]", doc.SoundPresent[10], uint8_t{0}),
       // ResetMiscSettings.

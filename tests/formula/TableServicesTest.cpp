@@ -45,12 +45,12 @@ TEST_F(TableServicesTest, SnapToGridWithinTwoPixelsWhileDragging) {
     Extended x, y;
   };
   const Case cases[] = {
-      {1, 1, 199, 201, 0, 0},            // one pixel off the axes
-      {1, 1, 203, 120, 0.075L, 2},       // three pixels off stays where it is
-      {2, 1, 199, 201, -0.025L, -0.025L},  // not dragging: never snapped
-      {0, 1, 199, 201, -0.025L, -0.025L},
-      {1, 2, 219, 161, 0.5L, 1},         // the dense grid has half steps
-      {1, 1, 219, 161, 0.475L, 1},
+      {kSnapDragging, 1, 199, 201, 0, 0},                  // one pixel off the axes
+      {kSnapDragging, 1, 203, 120, 0.075L, 2},             // three pixels off stays where it is
+      {kSnapIdle, 1, 199, 201, -0.025L, -0.025L},          // not dragging: never snapped
+      {kSnapShiftingView, 1, 199, 201, -0.025L, -0.025L},
+      {kSnapDragging, 2, 219, 161, 0.5L, 1},               // the dense grid has half steps
+      {kSnapDragging, 1, 219, 161, 0.475L, 1},
   };
   for (const Case& c : cases) {
     modes.SnapMode = static_cast<uint8_t>(c.snapMode);
@@ -59,7 +59,7 @@ TEST_F(TableServicesTest, SnapToGridWithinTwoPixelsWhileDragging) {
     EXPECT_NEAR(p.x, c.x, 1e-12L) << c.px;
     EXPECT_NEAR(p.y, c.y, 1e-12L) << c.py;
   }
-  modes.SnapMode = 1;
+  modes.SnapMode = kSnapDragging;
   eng.XTickStep = 0;
   EXPECT_NEAR(SnapToGrid(199, 201).x, -0.025L, 1e-12L) << "no grid to snap to";
 }

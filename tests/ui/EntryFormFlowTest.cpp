@@ -431,13 +431,13 @@ TEST_F(EntryFormFlowTest, ShowAndCloseTellTheOtherWindows) {
   EXPECT_EQ(modes.LabelsShown, 1);
   EXPECT_EQ(form->geometry.top, 140);
   host.calls.clear();
-  modes.SnapMode = 1;
+  modes.SnapMode = kSnapDragging;
   doc.FigureTable[point].dragClass = 10;
   form->EndClicked();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"SetPointGuideShown 0", "EnableFileMenu 1", "UpdateMenuState 1",
                                                   "EnableGraphPopupMenu 1"}));
   EXPECT_EQ(ui.SubFormOpen, 0);
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_EQ(doc.FigureTable[point].dragClass, 0);  // classified again: both coordinates constant
   EXPECT_EQ(Timer1().JobCode, job::FreeEntryWindow);
   EXPECT_TRUE(Timer1().Enabled());

@@ -113,7 +113,7 @@ TEST_F(GraphMouseTest, DraggingAPointRewritesItsTextsByClassAndTellsTheMacros) {
     ASSERT_EQ(macros.lists.size(), 1u);
     EXPECT_EQ(macros.lists[0], c.changes);
     EXPECT_EQ(settings.ValueChangeList, nullptr);
-    EXPECT_EQ(modes.SnapMode, 2);
+    EXPECT_EQ(modes.SnapMode, kSnapIdle);
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(window.listRebuilds, 1);
   }
@@ -121,7 +121,7 @@ TEST_F(GraphMouseTest, DraggingAPointRewritesItsTextsByClassAndTellsTheMacros) {
 
 TEST_F(GraphMouseTest, ATickDrawsOnlyWhenTheMouseMoved) {
   PressOnPointA();
-  EXPECT_EQ(modes.SnapMode, 1);
+  EXPECT_EQ(modes.SnapMode, kSnapDragging);
   EXPECT_EQ(timer.JobCode, job::DragReadouts);
   EXPECT_EQ(timer.Interval(), kFastInterval);
   backend->advance(3 * kFastInterval);
@@ -144,7 +144,7 @@ TEST_F(GraphMouseTest, ALostGrabEndsTheDrag) {
   PressOnPointA();
   mouse->Move(Px(3), Py(1));
   mouse->Cancel();
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(doc.FigureTable[1].texts[0], "3.00");
   EXPECT_EQ(macros.lists.size(), 1u);
@@ -203,11 +203,11 @@ TEST_F(GraphMouseTest, RadiusAngleAndRatioDrags) {
 TEST_F(GraphMouseTest, ShiftingTheViewByDragging) {
   window.shiftDown = true;
   mouse->Press(B::Left, 100, 100);
-  EXPECT_EQ(modes.SnapMode, 0);
+  EXPECT_EQ(modes.SnapMode, kSnapShiftingView);
   EXPECT_NE(window.picture.Pixel(100, 300), gfx::kWhite);  // the cross through the mouse
   mouse->Move(150, 120);
   mouse->Release(B::Left, 150, 120);
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_FALSE(window.shiftDown);
   EXPECT_NEAR(doc.ViewRange.XMin, -6, 1e-9);
   EXPECT_NEAR(doc.ViewRange.XMax, 4, 1e-9);
@@ -243,14 +243,14 @@ TEST_F(GraphMouseTest, WithTheLabelEditorOpenThePressMovesTheLabel) {
   ui.GraphMouseMode = 1;
   labelSelection.CurrentLabelBox = gfx::Rect{100, 100, 200, 150};
   mouse->Press(B::Left, 150, 120);
-  EXPECT_EQ(modes.SnapMode, 3);
+  EXPECT_EQ(modes.SnapMode, kSnapMovingLabel);
   mouse->Move(180, 110);
   mouse->Release(B::Left, 180, 110);
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_EQ(doc.LabelTable[1].shiftLeft, 8 + 30);
   EXPECT_EQ(doc.LabelTable[1].shiftTop, 8 - 10);
   mouse->Press(B::Left, 100, 120);  // on the edge
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
 }
 
 TEST_F(GraphMouseTest, InSpaceAPointMovesOverItsPlaneAndTheWheelRaisesIt) {
@@ -273,7 +273,7 @@ TEST_F(GraphMouseTest, InSpaceAPointMovesOverItsPlaneAndTheWheelRaisesIt) {
   mouse->Move(ax, ay);
   EXPECT_EQ(ui.DragTarget[0], a);
   mouse->Press(B::Left, ax, ay);
-  EXPECT_EQ(modes.SnapMode, 1);
+  EXPECT_EQ(modes.SnapMode, kSnapDragging);
   EXPECT_EQ(window.warps, 1);
   // The mouse lifted onto the point's height: it lands where (2, -1) is seen.
   const auto [bx, by] = seen(2, -1, 0.48L);
@@ -288,7 +288,7 @@ TEST_F(GraphMouseTest, InSpaceAPointMovesOverItsPlaneAndTheWheelRaisesIt) {
     EXPECT_EQ(doc.FigureTable[a].texts[3], z);
   }
   mouse->Release(B::Left, bx, by);
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   // The read-out beside the point goes with it and tells where it is now.
   const auto [cx, cy] = seen(2, -1, 0.58L);
   EXPECT_TRUE(window.infoShown);

@@ -60,7 +60,7 @@ TEST_F(PlotPointTest, APointIsAddedAtTheSnappedPixelFromAFreshEntry) {
   EXPECT_EQ(p.color, Tfuncprop{}.color);
   EXPECT_EQ(doc.PointLetterEntry[2], 2);
   EXPECT_EQ(ui.PointConstructionChosen, 0);  // a plain correction: no construction is asked
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_EQ(seen.texts[2], "B");
 }
 
