@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
-  doc.Dimension = size > 0 && (data[0] & 1) ? 3 : 2;
+  doc.Dimension = size > 0 && (data[0] & 1) ? kSpace : kPlane;
   const MacroCompileResult result = CompileMacroText(lines);
   Check(eng.ParseOK == (result.ok ? 1 : 0));
   if (result.ok) {

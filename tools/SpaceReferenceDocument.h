@@ -21,7 +21,7 @@ inline void Build(int w, int h, const std::vector<std::string>& surfaces = kSurf
   ResetAllSettings(0);
   ResetRenderState();
   ResetSpaceView();
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   doc.GraphWidth = w;
   doc.GraphHeight = h;
   doc.SurfaceGridN = static_cast<uint8_t>(divisions);

@@ -134,8 +134,8 @@ bool LoadDocument(const std::string& file, int w, int h) {
   }
   doc.GraphWidth = w;
   doc.GraphHeight = h;
-  UpdatePixelSize(doc.Dimension == 3 ? 0 : 1);
-  if (doc.Dimension == 3) UpdateCamera();
+  UpdatePixelSize(doc.Dimension == kSpace ? 0 : 1);
+  if (doc.Dimension == kSpace) UpdateCamera();
   // What the navigator does after a load: which entries move with the parameters.
   ClearUsageFlags();
   RecomputeParameterUsage();
@@ -166,7 +166,7 @@ gfx::RasterCanvas* windowImage = nullptr;
 void CopyBufferToWindow(gfx::CopyMode mode) {
   const gfx::Rect area{0, 0, doc.GraphWidth, doc.GraphHeight};
   windowImage->CopyRect(area, CompositeCanvas(), area, mode);
-  if (doc.Dimension == 3) return;
+  if (doc.Dimension == kSpace) return;
   DrawAxes(*windowImage, 2);
   if (EntryDrawers.pointListLabels) EntryDrawers.pointListLabels(*windowImage);
   DrawAllLabels(*windowImage, settings.OutputScale);

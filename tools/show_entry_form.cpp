@@ -55,7 +55,7 @@ int MakeDocument(const std::string& what) {
   ResetMiscSettings();
   ResetAllSettings(0);
   const bool space = what[0] == 's' && what != "segment" && what != "sequence";
-  doc.Dimension = space ? 3 : 2;
+  doc.Dimension = space ? kSpace : kPlane;
   AddPoint('A', {"0", "0", "", "0"});
   AddPoint('B', {"3", "0", "", "0"});
   AddPoint('C', {"0", "3", "", "1"});
@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
     e.letter = kept.letter;
     e.texts[2] = kept.kind == kKindPoint ? kept.texts[2] : std::string();
   }
-  const int mode = anew ? (doc.Dimension == 3 ? 3 : 0) : (doc.Dimension == 3 ? 4 : 1);
+  const int mode = anew ? (doc.Dimension == kSpace ? 3 : 0) : (doc.Dimension == kSpace ? 4 : 1);
   SavedEntryCopy = doc.FigureTable[entry];
   if (grab) {
     Tcorrectform window;

@@ -33,7 +33,7 @@ namespace {
 void MakeDocument(bool space) {
   ResetMiscSettings();
   ResetAllSettings(0);
-  doc.Dimension = space ? 3 : 2;
+  doc.Dimension = space ? kSpace : kPlane;
   const char* letters = "ABC";
   const double at[3][2] = {{0, 0}, {2, 0}, {0, 2}};
   for (int i = 0; i < 3; ++i) {

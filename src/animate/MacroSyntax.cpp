@@ -107,7 +107,7 @@ MacroName MacroGraphEntry(std::string_view token) {
   if (token.empty()) return Error(kMacroBadProcedure);
   const char* at = std::strchr(kGraphIdLetters, token[0]);
   if (!at || token[0] == '\0') return Error(kMacroBadProcedure);
-  const bool plane = doc.Dimension != 3;
+  const bool plane = doc.Dimension != kSpace;
   if (token[0] >= 'A' && token[0] <= 'Z') {
     const int point = PointNumber(token[0]);
     if (token.size() != 1 || point == 0 || !PointExists(point)) return Error(kMacroBadProcedure);

@@ -70,7 +70,7 @@ Extended ReadMacroVariable(int32_t code) {
   if (!entry || axis < 1 || axis > 3) return 0;
   if (doc.FigureTable[entry].signedSubkind() < 100) {
     doc.PointSequenceDirty[point] = 1;
-    eng.UseFigureFormulas = doc.Dimension != 3 ? 1 : 0;
+    eng.UseFigureFormulas = doc.Dimension != kSpace ? 1 : 0;
     RefreshPointSequence(point, entry);
     eng.UseFigureFormulas = 0;
   }

@@ -177,7 +177,7 @@ void ParameterPanelModel::FormCreate() {
 }
 
 void ParameterPanelModel::ShowParameterForm() {
-  if (doc.Dimension == 2 && modes.AnimationMode >= kAnimationRiemann && modes.AnimationMode <= kAnimationNone) {
+  if (doc.Dimension == kPlane && modes.AnimationMode >= kAnimationRiemann && modes.AnimationMode <= kAnimationNone) {
     modes.AfterImageOn = 0;
     DrawBackgroundPicture();
     RedrawBackground();
@@ -265,7 +265,7 @@ void ParameterPanelModel::StepAllParameters(int code) {
 void ParameterPanelModel::RedrawForParameters() {
   bool traced = false;
   bool intervalRefreshed = false;
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     if (EntryOneIsSurface()) {
       hooks_->RedrawSurfaceScene();
       SaveContinuousFrame();
@@ -291,7 +291,7 @@ void ParameterPanelModel::RedrawForParameters() {
 }
 
 void ParameterPanelModel::RepaintGraphs() {
-  if (doc.Dimension != 3)
+  if (doc.Dimension != kSpace)
     ComposeGraph(0);
   else if (EntryOneIsSurface())
     hooks_->RedrawSurfaceScene();

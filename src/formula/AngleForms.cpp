@@ -93,7 +93,7 @@ Extended EvaluateAngleForm(Tfrec* t, const EvalPoint& at) {
     return 0;
   }
   const int figure = static_cast<int>(pair->value);
-  const bool onSphere = figure > 0 && doc.Dimension == 3;
+  const bool onSphere = figure > 0 && doc.Dimension == kSpace;
   Vec u = a1 - a2, v = b1 - b2;
   if (onSphere) {
     Vec centre;
@@ -117,7 +117,7 @@ Extended EvaluateAngleForm(Tfrec* t, const EvalPoint& at) {
   if (cosine > 1) cosine = 1;
   if (cosine < -1) cosine = -1;
   Extended angle = ArcCos(cosine);
-  if (t->code == node::Arg && (doc.Dimension != 3 || onSphere)) {
+  if (t->code == node::Arg && (doc.Dimension != kSpace || onSphere)) {
     const Vec w = Cross(v, u);
     if (w.z < 0 || (w.z == 0 && (w.x < 0 || (w.x == 0 && w.y < 0)))) angle = 2 * PiValue - angle;
   }

@@ -92,7 +92,7 @@ bool FetchCircle(const std::string& figureText, TCircleOperand& circle) {
 }
 
 bool FetchLine(const std::string& figureText, TLineOperand& line) {
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   const int e = space ? FigureEntryOfText(figureText, {2, 3, 4, 5}) : FigureEntryOfText(figureText, {0, 1, 2, 3, 4, 5});
   if (!e || !FetchFigurePoint(e, line.a)) return false;
   const Tfuncprop& figure = Entry(e);

@@ -190,7 +190,7 @@ void ResetMiscSettings() {
   settings.PolygonPrintMode = 1;
   settings.AxisWidthMode = 1;
   doc.ParametersInUse = 0;
-  doc.Dimension = 2;
+  doc.Dimension = kPlane;
   doc.AxisLabelFlag = 0;
   ui.EntryModified = 1;
   settings.CurrentFileName.clear();

@@ -98,7 +98,7 @@ void ClassifyCoordinatePoint(Tfuncprop& entry) {
 
 void ClassifyFigure(Tfuncprop& entry) {
   const bool coordinates = entry.subkind == 255;
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     if (entry.kind != kKindPoint) return;
     if (coordinates) {
       if (entry.texts[3].empty()) entry.texts[3] = "0";
@@ -120,7 +120,7 @@ void ClassifyFigure(Tfuncprop& entry) {
 }
 
 void KeepCommonFigures() {
-  const bool toSpace = doc.Dimension != 3;
+  const bool toSpace = doc.Dimension != kSpace;
   for (int e = 1; e <= doc.EntryCount;) {
     Tfuncprop& entry = doc.FigureTable[e];
     const bool kept = entry.kind == kKindParametric || entry.kind == kKindPoint ||

@@ -154,6 +154,6 @@ int ListCircleFigures() {
 }
 
 int ListLineFigures() {
-  const int lowest = doc.Dimension == 3 ? 2 : 1;
+  const int lowest = doc.Dimension == kSpace ? 2 : 1;
   return ListFigures([lowest](int type) { return type >= lowest && type <= 5; });
 }

@@ -64,7 +64,7 @@ TextRoles PointOperandRoles(int code) {
 }
 
 TextRoles FigureOperandRoles(int type, int dimension) {
-  const bool space = dimension == 3;
+  const bool space = dimension == kSpace;
   switch (type) {
     case 1:  // a point (in `letter`) and a direction or normal
       return space ? TextRoles{_, S, S, S, _} : TextRoles{_, S, S, _, _};

@@ -18,7 +18,7 @@ using TextRoles = std::array<TextRole, 5>;
 // Texts of a constructed point, by construction code; a point by coordinates (255) and
 // a point sequence (100) have no construction operands.
 TextRoles PointOperandRoles(int code);
-// Texts of a figure, by figure type and dimension (2 plane, 3 space). The end points of
+// Texts of a figure, by figure type and dimension (a DimensionCode). The end points of
 // the types 1 to 5 live in the `letter` and `letter2` bytes, not in texts.
 TextRoles FigureOperandRoles(int type, int dimension);
 

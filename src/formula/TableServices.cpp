@@ -50,7 +50,7 @@ void PanViewRange(int x1, int y1, int x2, int y2) {
 }
 
 std::string RangeText() {
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     const Extended r = doc.SpaceRange;
     return " " + Fixed3(-r) + sj("≦x≦") + Fixed3(r) + "  " + Fixed3(-r) + sj("≦y≦") + Fixed3(r) + "  " + Fixed3(-r) +
            sj("≦Z≦") + Fixed3(r);
@@ -139,7 +139,7 @@ void ClearRowRecords(std::span<TListRow> rows, int last) {
 void UpdateAxisLabelFlag() { doc.AxisLabelFlag = doc.CoordinateSystem == 0 && doc.KindCounts[kKindExplicit] > 0; }
 
 void UpdateArrowHints() {
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   const std::string prefix = space ? "視点を" : "";
   const std::string verb = space ? "回転" : "移動";
   const std::string hints[4] = {prefix + "左方向に" + verb, prefix + "右方向に" + verb, prefix + "上方向に" + verb,

@@ -75,7 +75,7 @@ void ScanPoint(int e) {
     return;
   }
   using R = TextRole;
-  if (doc.Dimension == 3)
+  if (doc.Dimension == kSpace)
     MarkOperands(e, {R::Formula, R::Formula, R::None, R::Formula, R::None}, kCollectOwnFormula);
   else
     MarkOperands(e, {R::Formula, R::Formula, R::None, R::None, R::None}, kCollectOperand);
@@ -162,7 +162,7 @@ void ClearUsageFlags() {
 }
 
 void RecomputeParameterUsage() {
-  eng.UseFigureFormulas = doc.Dimension == 3 ? 0 : 1;
+  eng.UseFigureFormulas = doc.Dimension == kSpace ? 0 : 1;
   // Definitions use points and points use definitions, in any order: the marks only grow,
   // so the scan is repeated until a round adds none (one more round in practice).
   std::vector<uint8_t> before = MovingMarks();

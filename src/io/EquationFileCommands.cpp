@@ -160,7 +160,7 @@ void RunClosingSteps(const EquationReadContext& c, int dimension, bool complete)
   FileHost().RestoreGraphWindow(c.graphWidth, c.graphHeight);
   doc.Dimension = static_cast<uint8_t>(dimension);
   const int startingMode = complete ? c.startingMode : kStartPlain;
-  dimension == 3 ? RestoreSpaceDocument(startingMode) : RestorePlaneDocument(startingMode);
+  dimension == kSpace ? RestoreSpaceDocument(startingMode) : RestorePlaneDocument(startingMode);
   FileHost().RefreshGraphControls();
   doc.IncrementalDisplay = 0;
   FileHost().CompileMacro();

@@ -584,7 +584,7 @@ int ReadEntryCount(LineReader& in, const EquationReadContext& c) {
 }
 
 void ReadEquationSections(LineReader& in, EquationReadContext& c) {
-  const bool space = c.dimension() == 3;
+  const bool space = c.dimension() == kSpace;
   if (in.TakeKey(kVer)) c.version = static_cast<int>(in.TakeInt(0, kInt32Max));
   if (in.TakeKey(kFormSize)) ReadFormSize(in, c);
   ReadBackground(in, c);

@@ -381,7 +381,7 @@ int StartingModeOfAnimationMode(int animationMode) {
 }
 
 std::string WriteEquationFile(int startingMode) {
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   LineWriter w;
   w.Line(space ? kHeaderSpace : kHeaderPlane);
   w.Line(kVer);

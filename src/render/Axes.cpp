@@ -23,7 +23,7 @@ bool ViewUsable() {
 }  // namespace
 
 void DrawAxes(gfx::Canvas& canvas, int pass) {
-  if (doc.Dimension == 3) return;
+  if (doc.Dimension == kSpace) return;
   eng.EvalOK = 1;
   UpdatePixelSize(1);
   canvas.font.charset = 1;

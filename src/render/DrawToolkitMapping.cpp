@@ -79,7 +79,7 @@ bool PointInViewMargin(int swapXY, Extended x, Extended y) {
 bool ProjectRecordPoint(const TSpacePoint& p, Extended& x, Extended& y) {
   x = p.x;
   y = p.y;
-  if (doc.Dimension != 3) return true;
+  if (doc.Dimension != kSpace) return true;
   TSpacePoint q;
   ProjectPoint(p, q);
   x = q.x;

@@ -35,7 +35,7 @@ bool AddGraphPosition(const Tlabelrec& label, int& left, int& top) {
   TSpacePoint p;
   if (!Value(label.xText, p.x) || !Value(label.yText, p.y)) return false;
   Extended x = p.x, y = p.y;
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     if (!Value(label.zText, p.z)) return false;
     if (!ProjectRecordPoint(p, x, y)) return false;
   }

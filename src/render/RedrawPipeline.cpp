@@ -43,7 +43,7 @@ class PipelineCall {
   static inline bool rerunning_ = false;
 };
 
-bool InPlane() { return doc.Dimension != 3; }
+bool InPlane() { return doc.Dimension != kSpace; }
 bool Moves(const Tfuncprop& e) { return e.usesPoint || e.dependsOnParameter; }
 
 template <typename... Params, typename... Args>

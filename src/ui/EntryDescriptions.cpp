@@ -85,7 +85,7 @@ std::string PointSentence(int code, const std::string& a, const std::string& b) 
 }  // namespace
 
 std::string DescribeFigureEntry(const Tfuncprop& entry) {
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   const std::string& a = entry.texts[0];
   const std::string& b = entry.texts[1];
   switch (entry.subkind) {
@@ -131,7 +131,7 @@ std::string DescribePointEntry(const Tfuncprop& entry) {
   std::string b = entry.texts[1];
   switch (code) {
     case -1:
-      return doc.Dimension == 3 ? sj("空間の点") : sj("平面の点");
+      return doc.Dimension == kSpace ? sj("空間の点") : sj("平面の点");
     case 100:
       return sj("点列");
     case 0:

@@ -33,7 +33,7 @@ const Tfuncprop& EntryFormController::Entry() const {
   return doc.FigureTable[std::clamp<int32_t>(EditedEntryIndex, 1, kMaxEntries)];
 }
 
-bool EntryFormController::Space() const { return doc.Dimension == 3; }
+bool EntryFormController::Space() const { return doc.Dimension == kSpace; }
 
 void EntryFormController::Changed() {
   if (viewChanged) viewChanged();

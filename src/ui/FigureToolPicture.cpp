@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "formula/Dimensions.h"
+
 namespace {
 
 // Drawing on a 30 x 30 design grid scaled into the box.
@@ -99,7 +101,7 @@ void DrawFigureToolPicture(gfx::Canvas& canvas, int type, int dimension, const g
   const gfx::Pen pen = canvas.pen;
   const gfx::Brush brush = canvas.brush;
   Picture p(canvas, box, ink);
-  const bool space = dimension == 3;
+  const bool space = dimension == kSpace;
   switch (type) {
     case 1:
       if (space) {  // a plane through a point, with its normal

@@ -57,7 +57,7 @@ GraphMouse::GraphMouse(GraphMouseWindow& window, TimerJobs& timer) : window_(win
 
 GraphMouse::~GraphMouse() { timer_.SetJobAction(job::DragReadouts, nullptr); }
 
-bool GraphMouse::InPlane() const { return doc.Dimension != 3; }
+bool GraphMouse::InPlane() const { return doc.Dimension != kSpace; }
 
 int GraphMouse::Target() const {
   const int e = ui.DragTarget[0];

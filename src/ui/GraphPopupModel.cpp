@@ -84,7 +84,7 @@ std::span<const TGraphPopupItem> GraphPopupItems() { return kItems; }
 TGraphPopupView PopupMenu1Popup() {
   TGraphPopupView v;
   if (settings.AfterImageHistory || !CanAddPoint()) v.hidden.insert("pplot");
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   for (const char* n : kPlaneOnly)
     if (space) v.hidden.insert(n);
   for (const char* n : kSpaceOnly)

@@ -311,17 +311,17 @@ void RecomputeKindSums() {
 
 std::vector<std::string> EntryRowTexts(int entry) {
   if (entry < 1 || entry > doc.EntryCount) return {};
-  return doc.Dimension == 3 ? SpaceRowTexts(entry) : PlaneRowTexts(entry);
+  return doc.Dimension == kSpace ? SpaceRowTexts(entry) : PlaneRowTexts(entry);
 }
 
 bool CanAddPoint() {
-  const SectionSpec& points = doc.Dimension == 3 ? std::end(kSpaceSections)[-1] : std::end(kPlaneSections)[-1];
+  const SectionSpec& points = doc.Dimension == kSpace ? std::end(kSpaceSections)[-1] : std::end(kPlaneSections)[-1];
   return points.addRow();
 }
 
 NavigatorList BuildNavigatorList(const TListLayout& layout, gfx::Canvas& measure) {
   ListBuilder b(layout, measure);
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   if (space) {
     for (const SectionSpec& s : kSpaceSections)
       if (s.shown()) BuildEntrySection(b, s, true);

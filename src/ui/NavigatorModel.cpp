@@ -221,7 +221,7 @@ void NavigatorModel::LabelClick() {
   e.shown = e.shown ? 0 : 1;
   if (modes.AfterImageOn || modes.LocusOn) AppendVisibilityChange(entry, e.shown);
   RebuildEquationList();
-  if (doc.Dimension == 3)
+  if (doc.Dimension == kSpace)
     host_.RedrawSpaceScene();
   else
     host_.RedrawAll();
@@ -240,7 +240,7 @@ void NavigatorModel::DeleteEntry(int entry, std::uint8_t action) {
     case rowaction::CorrectConstant: DeleteDefinition(entry, false); break;
     default: break;
   }
-  if (doc.Dimension == 3)
+  if (doc.Dimension == kSpace)
     doc.SpaceSurfacePresent = doc.EntryCount > 0 && doc.FigureTable[1].kind == kKindExplicit ? 1 : 0;
   RefreshAfterEdit();
 }
@@ -306,7 +306,7 @@ void NavigatorModel::UpdateMenuState(int enable) {
     CalculusMenuEnabled = doc.CoordinateSystem == 0 && doc.KindCounts[kKindExplicit] > 0;
   else if (modes.AnimationMode >= kAnimationRiemann && modes.AnimationMode <= kAnimationTangent)
     CalculusMenuEnabled = false;
-  IntervalButtonShown = doc.Dimension != 3;
+  IntervalButtonShown = doc.Dimension != kSpace;
 }
 
 bool DocumentIsUntouched() {

@@ -15,7 +15,7 @@ PaletteModel clpanel;
 
 namespace {
 
-bool InSpace() { return doc.Dimension == 3; }
+bool InSpace() { return doc.Dimension == kSpace; }
 bool IsToolMode(int mode) { return mode == 5 || (mode >= 49 && mode <= 52); }
 bool IsFigureMode(int mode) { return mode >= 7 && mode <= 12; }
 

@@ -36,7 +36,7 @@ bool PlotPointAt(int px, int py, const TSpaceReadout& readout, const TPlotPointS
   e.letter = static_cast<uint8_t>(letter);
   e.texts[2] = std::string(1, PointNameOrder[letter - 1]);
   doc.PointLetterEntry[letter] = static_cast<uint8_t>(entry);
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   if (space) {
     e.texts[0] = readout.x;
     e.texts[1] = readout.y;

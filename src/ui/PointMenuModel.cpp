@@ -125,7 +125,7 @@ std::span<const TPointMenuItem> PointMenuItems() { return kItems; }
 std::set<std::string> PointMenuShown(const TListRow& row) {
   std::set<std::string> s;
   const bool pointRow = row.kind == kKindPoint;
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     if (!pointRow) return s;
     s.insert("delete");
     ShowSpacePoints(s, SinglePoints(row));

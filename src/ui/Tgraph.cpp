@@ -227,7 +227,7 @@ void Tgraph::RecreateBufferBitmaps() {
 void Tgraph::CopyBufferToGraph(gfx::CopyMode mode) {
   const gfx::Rect area{0, 0, doc.GraphWidth, doc.GraphHeight};
   image_.CopyRect(area, CompositeCanvas(), area, mode);
-  if (doc.Dimension != 3) {
+  if (doc.Dimension != kSpace) {
     DrawAxes(image_, 2);
     if (EntryDrawers.pointListLabels) EntryDrawers.pointListLabels(image_);
     DrawAllLabels(image_, settings.OutputScale);
@@ -301,7 +301,7 @@ void Tgraph::ShowRangeInStatusBar() {
   const std::string text = RangeText();
   statusBar_->SetPanelText(1, sjis::ToUtf8(text));
   statusBar_->SetPanelWidth(1, statusBar_->FittingWidth(sjis::ToUtf8(text)));
-  if (doc.Dimension == 3) statusBar_->SetPanelText(2, "");
+  if (doc.Dimension == kSpace) statusBar_->SetPanelText(2, "");
   navigator_.StatusBar()->SetPanelText(2, "");
 }
 
@@ -468,13 +468,13 @@ void Tgraph::FormResize() {
   ShowRangeInStatusBar();
   if (redrawOnResize_) RedrawAll();
   navigator_.RebuildEquationList();
-  if (doc.Dimension == 3) FollowSpaceDrawingSize(doc.GraphWidth);
+  if (doc.Dimension == kSpace) FollowSpaceDrawingSize(doc.GraphWidth);
   RangeFormBookkeeping();
 }
 
 void Tgraph::RangeFormBookkeeping() {
   const platform::ScreenRect area = screen_.geometry();
-  if (doc.Dimension != 3) {
+  if (doc.Dimension != kSpace) {
     graphAtFullSize_ = frameGeometry().width() >= area.width || TClientSize{width(), height()} == remembered_;
     if (graphAtFullSize_) {
       reopenRangeForm_ = false;

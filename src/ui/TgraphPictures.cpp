@@ -150,7 +150,7 @@ void Tgraph::pplotClick() {
   const TSpaceReadout readout{mouse_->ReadoutXText, mouse_->ReadoutYText, mouse_->ReadoutZText};
   if (!PlotPointAt(MouseDownX, MouseDownY, readout, steps)) return;
   navigator_.RebuildEquationList();
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     if (EntryDrawers.redrawSpaceScene) EntryDrawers.redrawSpaceScene();
   } else {
     RedrawGraph();

@@ -56,7 +56,7 @@ void Tlpnavi::alldeleteClick() {
     ResetForNewFile();
     ResetAllSettings(1);
     if (ValueChange) ValueChange->hide();
-    graph_->SetUI3D(doc.Dimension == 3);
+    graph_->SetUI3D(doc.Dimension == kSpace);
     graph_->ShowLineWidthButton();
     RedrawAll();
   }
@@ -64,9 +64,9 @@ void Tlpnavi::alldeleteClick() {
 }
 
 void Tlpnavi::ResetForNewFile() {
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     graph_->SwitchTo2D();
-    doc.Dimension = 2;
+    doc.Dimension = kPlane;
     doc.Axes3DShown = 1;
   }
   if (settings.BackgroundShown) graph_->ClearBackgroundPicture();
@@ -118,13 +118,13 @@ void Tlpnavi::dimentionClick() {
   if (!ShowWarning(static_cast<std::uint8_t>(doc.Dimension + 11))) return;
   EraseAfterImages();
   KeepCommonFigures();
-  if (doc.Dimension != 3) {
-    doc.Dimension = 3;
+  if (doc.Dimension != kSpace) {
+    doc.Dimension = kSpace;
     menuItems_.at("N1")->setVisible(false);
     doc.RangeBoxShown = 0;
     graph_->SwitchTo3D();
   } else {
-    doc.Dimension = 2;
+    doc.Dimension = kPlane;
     menuItems_.at("N1")->setVisible(true);
     graph_->SwitchTo2D();
     RedrawAll();
@@ -133,7 +133,7 @@ void Tlpnavi::dimentionClick() {
 }
 
 void Tlpnavi::UpdateDimensionButton() {
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   const char* caption = space ? " Plot2Dに変更" : " Plot3Dに変更";
   menuItems_.at("dimtran1")->setText(QString::fromUtf8(caption));
   QToolButton* button = buttons_.at("dimention");
@@ -204,7 +204,7 @@ void Tlpnavi::StopSerialSaving() {
 }
 
 void Tlpnavi::loadpictureClick(bool down) {
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     ReleaseBackgroundButton();
     return;
   }
@@ -270,7 +270,7 @@ void Tlpnavi::CalculusItemClick(int item) {
 
 void Tlpnavi::zahyouClick() {
   Timer1().SetEnabled(false);
-  if (doc.Dimension != 3)
+  if (doc.Dimension != kSpace)
     ShowRangeForm(x(), y() + 40);
   else
     ShowThanni3d(x(), y() + 40);
@@ -282,7 +282,7 @@ void Tlpnavi::printbtClick() { ShowPrintSettings(); }
 
 void Tlpnavi::ShowHelpPage(const char* page) { OpenManualPage(page); }
 
-void Tlpnavi::FhlpBTClick() { ShowHelpPage(doc.Dimension == 3 ? "tourokusp.html" : "touroku.html"); }
+void Tlpnavi::FhlpBTClick() { ShowHelpPage(doc.Dimension == kSpace ? "tourokusp.html" : "touroku.html"); }
 
 void Tlpnavi::N4Click() {
   std::string error;

@@ -393,7 +393,7 @@ TEST_F(PanelTest, RedrawRoadsBySpaceSurfaceAndIntervalMode) {
   ui.HideDrawActive = 0;
   panel->RedrawForParameters();
   EXPECT_EQ(pipeline.composed, 1);
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   panel->RedrawForParameters();
   EXPECT_EQ(hooks.spaceComposed, 1);
   AddExplicit("a*x*y");  // a surface as entry 1

@@ -19,7 +19,7 @@ class ConstructedPointsSpaceTest : public GeometryTest {
  protected:
   void SetUp() override {
     GeometryTest::SetUp();
-    doc.Dimension = 3;
+    doc.Dimension = kSpace;
     eng.UseFigureFormulas = 0;
     build.Figure(8, {"A", "2"}, 'A');
     build.Figure(1, {"D", "0", "0", "1"}, 'D');

@@ -39,7 +39,7 @@ TEST_F(DocumentStateTest, DefaultsAfterTheResetChain) {
   for (Extended inc : doc.ParameterIncrements) EXPECT_EQ(inc, 0.1L);
   EXPECT_EQ(doc.EditedDefinition.kind, kEditedNone);
   for (uint8_t drawable : doc.DefinedConstantDrawable) EXPECT_EQ(drawable, 1);
-  EXPECT_EQ(doc.Dimension, 2);
+  EXPECT_EQ(doc.Dimension, kPlane);
   EXPECT_EQ(ui.EntryModified, 1);
   EXPECT_EQ(settings.OutputScale, 1.0f);
   EXPECT_EQ(settings.PrintSettings.TitleLeft, 50);
@@ -202,7 +202,7 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("IntervalDrawFlag", settings.IntervalDrawFlag, uint8_t{1}),
       Field("PolygonPrintMode", settings.PolygonPrintMode, uint8_t{1}),
       Field("AxisWidthMode", settings.AxisWidthMode, uint8_t{1}),
-      Field("Dimension", doc.Dimension, uint8_t{2}),
+      Field("Dimension", doc.Dimension, uint8_t{kPlane}),
       Field("EntryModified", ui.EntryModified, uint8_t{1}),
       Field("CurrentFileName", settings.CurrentFileName, std::string()),
   };

@@ -356,7 +356,7 @@ TEST_F(EvaluatorTest, AngleFormsMeasureBetweenPoints) {
 }
 
 TEST_F(EvaluatorTest, SphericalAngle) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   PlacePoint(1, 1, 0, 0);  // A
   PlacePoint(2, 0, 0, 1);  // B, the pole
   PlacePoint(3, 0, 1, 0);  // C

@@ -94,7 +94,7 @@ TEST_F(FigureClassifyTest, FiguresAndConstructedPoints) {
     EXPECT_EQ(e.dragClass, c.dragClass) << c.dimension << " " << c.kind << " " << c.subkind;
     EXPECT_EQ(e.dragAxes, axes) << c.dimension << " " << c.kind << " " << c.subkind;
   }
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   Tfuncprop e = Entry(kKindPoint, 255, {"1", "2"});
   ClassifyFigure(e);
   EXPECT_EQ(e.texts[3], "0");
@@ -135,7 +135,7 @@ TEST_F(FigureClassifyTest, KeepCommonFiguresOnTheSwitchToSpace) {
     EXPECT_EQ(doc.FigureTable[doc.PointLetterEntry[PointNumber(letter)]].letter, PointNumber(letter));
 
   // And back to the plane, where a constant ratio may be dragged again.
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   KeepCommonFigures();
   EXPECT_EQ(doc.FigureTable[5].subkind, 0);
   EXPECT_EQ(doc.FigureTable[5].dragClass, 7);

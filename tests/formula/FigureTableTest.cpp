@@ -139,7 +139,7 @@ TEST_F(FigureTableReferencesTest, DeletingAFigureRenumbersTheFiguresBehindIt) {
 
 TEST_F(FigureTableReferencesTest, SpaceConstructionsAndFiguresOnASphereAreRenumbered) {
   ResetProgramStateForTest();
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   AddFigure(8, {"A", "1"});
   AddFigure(8, {"A", "2"});
   AddFigure(9, {"A", "1", "0", "0", "1"});
@@ -299,7 +299,7 @@ TEST_F(FigureTableTest, ListsOfFiguresAndSinglePoints) {
   EXPECT_EQ(doc.FigureKindList, (std::vector<int>{1, 4}));
   EXPECT_EQ(ListLineFigures(), 2);
   EXPECT_EQ(doc.FigureKindList, (std::vector<int>{2, 3}));
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   EXPECT_EQ(ListLineFigures(), 1) << "type 1 is a plane in space";
 
   AddPoint('A', 255, {"0", "0"});

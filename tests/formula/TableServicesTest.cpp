@@ -92,7 +92,7 @@ TEST_F(TableServicesTest, RangeTextByCoordinateSystem) {
     EXPECT_EQ(RangeText(), sj(c.text));
   }
   EXPECT_EQ(sj("≦"), "\x81\x85");
-  doc.Dimension = 2;
+  doc.Dimension = kPlane;
   doc.CoordinateSystem = 0;
   doc.ViewRange = {-0.0001L, 1.2346L, 2, 1e6L};
   EXPECT_EQ(RangeText(), sj("  0.000≦x≦1.235  2.000≦y≦1000000.000"));
@@ -207,7 +207,7 @@ TEST_F(TableServicesTest, ArrowHintsMoveThePlaneAndTurnTheSpace) {
   UpdateArrowHints();
   EXPECT_EQ(shell.hints[0], "左方向に移動");
   EXPECT_EQ(shell.hints[3], "下方向に移動");
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   UpdateArrowHints();
   EXPECT_EQ(shell.hints[1], "視点を右方向に回転");
   EXPECT_EQ(shell.hints[2], "視点を上方向に回転");

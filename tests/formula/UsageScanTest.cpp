@@ -125,11 +125,11 @@ TEST_F(UsageScanTest, FiguresNamedByConstructionsAreInUse) {
     const char* figuresUsed;  // "1" for s1 ...
   };
   const Case cases[] = {
-      {2, 10, {"3", "pi"}, "3"},   {2, 11, {"3", "C"}, "3"},      {2, 13, {"3", "4"}, "34"},
-      {2, 16, {"4", "3"}, "34"},   {2, 26, {"C", "1"}, "1"},      {2, 27, {"C", "2"}, "2"},
-      {2, 28, {"1", "2"}, "12"},   {3, 40, {"3", "AB"}, "3"},     {3, 45, {"AB", "5"}, "5"},
-      {3, 26, {"C", "2"}, "2"},    {3, 30, {"3", "0", "", "0"}, "3"}, {3, 31, {"C", "5"}, "5"},
-      {2, 10, {"9", "pi"}, ""},    {2, 10, {"0", "pi"}, ""},
+      {kPlane, 10, {"3", "pi"}, "3"},   {kPlane, 11, {"3", "C"}, "3"},      {kPlane, 13, {"3", "4"}, "34"},
+      {kPlane, 16, {"4", "3"}, "34"},   {kPlane, 26, {"C", "1"}, "1"},      {kPlane, 27, {"C", "2"}, "2"},
+      {kPlane, 28, {"1", "2"}, "12"},   {kSpace, 40, {"3", "AB"}, "3"},     {kSpace, 45, {"AB", "5"}, "5"},
+      {kSpace, 26, {"C", "2"}, "2"},    {kSpace, 30, {"3", "0", "", "0"}, "3"}, {kSpace, 31, {"C", "5"}, "5"},
+      {kPlane, 10, {"9", "pi"}, ""},    {kPlane, 10, {"0", "pi"}, ""},
   };
   for (const Case& c : cases) {
     ResetProgramStateForTest();
@@ -138,7 +138,7 @@ TEST_F(UsageScanTest, FiguresNamedByConstructionsAreInUse) {
     AddFigure(3, {}, PointNumber('B'), PointNumber('C'));
     AddFigure(8, {"A", "1"});
     AddFigure(8, {"B", "1"});
-    AddFigure(c.dimension == 3 ? 9 : 6, {"C", "0", "0", "1", "1"});
+    AddFigure(c.dimension == kSpace ? 9 : 6, {"C", "0", "0", "1", "1"});
     for (char letter : {'A', 'B', 'C'}) AddPoint(letter, 255, {"0", "0", "", "0"});
     AddPoint('D', c.code, c.texts);
     Scan();
@@ -162,7 +162,7 @@ TEST_F(UsageScanTest, AMovingFigureMovesThePointsOnIt) {
   EXPECT_EQ(doc.FigureTable[foot].dependsOnParameter, 1);
 
   ResetProgramStateForTest();
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   AddPoint('A', 255, {"b", "0", "", "0"});
   AddPoint('B', 255, {"1", "0", "", "0"});
   const int sphere = AddFigure(8, {"A", "2"});

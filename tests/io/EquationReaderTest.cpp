@@ -347,10 +347,10 @@ TEST_F(EquationReaderTest, EveryHeaderNamesItsGeneration) {
     bool oldLines;
   };
   const Case cases[] = {
-      {"[Lumenplotter Data]", 2, true, false}, {"[Lumenplotter2 Data]", 2, true, false},
-      {"[RIRav Data]", 2, false, true},        {"[RIRav2 Data]", 2, false, true},
-      {"[RIRav3 Data]", 2, false, false},      {"[LP4 Data]", 2, false, false},
-      {"[LP5 Data]", 2, false, false},         {"[LP3D Data]", 3, false, false},
+      {"[Lumenplotter Data]", kPlane, true, false}, {"[Lumenplotter2 Data]", kPlane, true, false},
+      {"[RIRav Data]", kPlane, false, true},        {"[RIRav2 Data]", kPlane, false, true},
+      {"[RIRav3 Data]", kPlane, false, false},      {"[LP4 Data]", kPlane, false, false},
+      {"[LP5 Data]", kPlane, false, false},         {"[LP3D Data]", kSpace, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
@@ -360,7 +360,7 @@ TEST_F(EquationReaderTest, EveryHeaderNamesItsGeneration) {
     EquationReadContext context;
     context.generation = *g;
     EXPECT_EQ(context.dimension(), c.dimension);
-    if (c.dimension == 3 || c.oldLayout) continue;
+    if (c.dimension == kSpace || c.oldLayout) continue;
     ResetProgramStateForTest();
     ASSERT_TRUE(Load(LineFile(c.header)).ok);
     EXPECT_EQ(doc.FigureTable[1].texts[1], c.oldLines ? "1" : "2");
@@ -410,7 +410,7 @@ TEST_F(EquationReaderTest, SpaceRangeAndOlderSpaceEntries) {
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_NEAR(static_cast<double>(before), static_cast<double>(c.rangeRead), 1e-6);
     EXPECT_EQ(doc.SpaceRange, c.range);
-    EXPECT_EQ(doc.Dimension, 3);
+    EXPECT_EQ(doc.Dimension, kSpace);
     EXPECT_EQ(modes.AfterImageOn, 1);
     EXPECT_EQ(doc.CameraDistance, 40);  // a camera at the origin takes the default
     EXPECT_EQ(doc.SurfaceGridN, 20);

@@ -46,7 +46,7 @@ TEST_F(EquationRoundTripTest, PlaneDocumentInParameterMode) {
 TEST_F(EquationRoundTripTest, SpaceDocumentDuringTheTangentAnimation) {
   sample::BuildSpaceDocument(host);
   ExpectStableRoundTrip(kStartTangent);
-  EXPECT_EQ(doc.Dimension, 3);
+  EXPECT_EQ(doc.Dimension, kSpace);
   EXPECT_EQ(doc.SpaceRange, 2);
   EXPECT_EQ(doc.SpaceSurfacePresent, 1);
   EXPECT_TRUE(host.Called("SetUI3D(space)"));

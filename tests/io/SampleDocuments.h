@@ -198,7 +198,7 @@ inline void BuildPlaneDocument(FakeFileHost& host) {
 // points among them), saved while the tangent animation ran.
 inline void BuildSpaceDocument(FakeFileHost& host) {
   AddCommonParts(host);
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   doc.SpaceRange = 2;
   NormalizeSpaceRange();
   doc.CameraDistance = 27;

@@ -211,7 +211,7 @@ TEST_F(AxesTest, MetafileDrawingLeavesTheBitmapAlone) {
 }
 
 TEST_F(AxesTest, SpaceModeDrawsNothing) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   Draw();
   EXPECT_TRUE(c.Ops().empty());
 }

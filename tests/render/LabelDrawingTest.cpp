@@ -137,7 +137,7 @@ TEST_F(LabelDrawing, GraphCoordinatesFollowTheViewAndPixelOffsetsStay) {
   EXPECT_EQ(BoxOf(1).top, 240 + 8);
   EXPECT_EQ(BoxOf(2).left, 8);
   // In space the point is projected first.
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   ResetSpaceView();
   UpdateCamera();
   placed.zText = "2";

@@ -227,7 +227,7 @@ TEST_F(PipelineTest, PreparationRefreshesPointsAndDefinedConstants) {
 }
 
 TEST_F(PipelineTest, SpaceModeHandsTheSceneToTheSpaceRenderer) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   Add(kKindExplicit, "x*y");
   static std::string log;
   log.clear();

@@ -13,7 +13,7 @@ class SpaceTest : public PipelineTest {
   void SetUp() override {
     PipelineTest::SetUp();
     ResetSpaceView();
-    doc.Dimension = 3;
+    doc.Dimension = kSpace;
     doc.GraphWidth = doc.GraphHeight = kSide;
     UpdatePixelSize(0);
     UpdateCamera();

@@ -107,7 +107,7 @@ class EntryFormTest : public UiStateTest {
   // A correction of the entry, its copy taken as the navigator takes it.
   EntryFormController& Correct(int entry) {
     SavedEntryCopy = doc.FigureTable[entry];
-    return Open(entry, doc.Dimension == 3 ? 4 : 1);
+    return Open(entry, doc.Dimension == kSpace ? 4 : 1);
   }
 
   ScriptedEntryInput input;

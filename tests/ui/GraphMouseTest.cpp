@@ -254,7 +254,7 @@ TEST_F(GraphMouseTest, WithTheLabelEditorOpenThePressMovesTheLabel) {
 }
 
 TEST_F(GraphMouseTest, InSpaceAPointMovesOverItsPlaneAndTheWheelRaisesIt) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   ResetSpaceView();
   UpdatePixelSize(0);
   UpdateCamera();

@@ -50,11 +50,11 @@ TEST_F(GraphPopupTest, ItemsShowByModeAxesAndRoomForAPoint) {
   for (const char* name : {"xhn", "xm4", "xm", "xm1", "xm3", "yhn", "ym", "ym2"}) EXPECT_FALSE(Shown(v, name)) << name;
   EXPECT_EQ(doc.CoordinateReadoutShown, 0);  // the read-out follows the axes
 
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   v = PopupMenu1Popup();
   for (const char* name : {"zshow", "jiku", "pplot"}) EXPECT_TRUE(Shown(v, name)) << name;
   for (const char* name : {"kousi", "kousidash", "jikuhaba", "xjiku", "yjiku"}) EXPECT_FALSE(Shown(v, name)) << name;
-  doc.Dimension = 2;
+  doc.Dimension = kPlane;
 
   // Kept after-images, or no room for another point, leave no point to plot.
   settings.AfterImageHistory = new TAfterImageEntry;

@@ -68,7 +68,7 @@ TEST_F(GraphViewButtonsTest, NothingDuringTheTangentAnimation) {
 }
 
 TEST_F(GraphViewButtonsTest, SpaceStepsTurnTheViewWithinItsLimits) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   struct Case {
     int code;
     Extended theta, phi;

@@ -237,14 +237,14 @@ TEST_F(NavigatorCommandsTest, SwitchingBetweenPlaneAndSpaceAsksAndKeepsTheCommon
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(w.codes, std::vector<int>{13});
   }
-  EXPECT_EQ(doc.Dimension, 2);
+  EXPECT_EQ(doc.Dimension, kPlane);
   EXPECT_EQ(doc.EntryCount, 2);
   {
     Warnings w({true});
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(w.codes, std::vector<int>{13});
   }
-  EXPECT_EQ(doc.Dimension, 3);
+  EXPECT_EQ(doc.Dimension, kSpace);
   ASSERT_EQ(doc.EntryCount, 1);
   EXPECT_EQ(doc.FigureTable[1].kind, kKindParametric);
   EXPECT_EQ(button->text(), "2D");
@@ -257,7 +257,7 @@ TEST_F(NavigatorCommandsTest, SwitchingBetweenPlaneAndSpaceAsksAndKeepsTheCommon
     lpnavi->dimentionClick();
     EXPECT_EQ(w.codes, std::vector<int>{14});
   }
-  EXPECT_EQ(doc.Dimension, 2);
+  EXPECT_EQ(doc.Dimension, kPlane);
   EXPECT_EQ(button->text(), "3D");
   EXPECT_TRUE(lpnavi->ToolButton("intervalBT")->isVisibleTo(lpnavi));
 }
@@ -501,7 +501,7 @@ TEST_F(NavigatorCommandsTest, HelpPagesOpenFromTheManualFolderWithTheirWholePath
   lpnavi->MenuItem("manualhtm1")->trigger();
   QTest::mouseClick(lpnavi->ToolButton("toolhp"), Qt::LeftButton);
   QTest::mouseClick(lpnavi->ToolButton("FhlpBT"), Qt::LeftButton);
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   lpnavi->FhlpBTClick();
   const std::filesystem::path m = GraphFolders.Manual;
   EXPECT_EQ(help.opened, (std::vector<std::filesystem::path>{m / "manual.html", m / "tool.html", m / "touroku.html",

@@ -80,22 +80,22 @@ TEST_F(NavigatorListTest, SectionsShownAndAddRowsOfDocumentsOfEveryKind) {
         Q}},
       {"space, one surface",
        [] {
-         doc.Dimension = 3;
+         doc.Dimension = kSpace;
          Entries(kKindExplicit, 1);
        },
        {"陽関数 z=f(x,y)+", F, Q}},
       {"space, two surfaces",
        [] {
-         doc.Dimension = 3;
+         doc.Dimension = kSpace;
          Entries(kKindExplicit, 2);
        },
        {"陽関数 z=f(x,y)", F, Q}},
       // An empty space document offers the surface too.
-      {"empty space", [] { doc.Dimension = 3; },
+      {"empty space", [] { doc.Dimension = kSpace; },
        {"陽関数 z=f(x,y)+", "媒介変数曲線 x=f(t)，y=g(t),z=h(t)+", "点+", F, Q}},
       {"space curve and points",
        [] {
-         doc.Dimension = 3;
+         doc.Dimension = kSpace;
          Entries(kKindParametric, 1);
          Points(2);
        },

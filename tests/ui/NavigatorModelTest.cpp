@@ -72,18 +72,18 @@ TEST_F(NavigatorModelTest, ACancelledAddLeavesNoHalfMadeEntry) {
     bool entryWindowAsked;
   };
   const Case cases[] = {
-      {"no name chosen for a point", 2, kKindPoint, 255, {}, false},
-      {"point named, entry window cancelled", 2, kKindPoint, 255, {21}, true},
-      {"CSV point list cancelled", 2, kKindPoint, 100, {21}, false},
-      {"explicit function cancelled", 2, kKindExplicit, 255, {}, true},
-      {"space surface cancelled", 3, kKindExplicit, 255, {}, true},
-      {"space point cancelled", 3, kKindPoint, 255, {21}, true},
+      {"no name chosen for a point", kPlane, kKindPoint, 255, {}, false},
+      {"point named, entry window cancelled", kPlane, kKindPoint, 255, {21}, true},
+      {"CSV point list cancelled", kPlane, kKindPoint, 100, {21}, false},
+      {"explicit function cancelled", kPlane, kKindExplicit, 255, {}, true},
+      {"space surface cancelled", kSpace, kKindExplicit, 255, {}, true},
+      {"space point cancelled", kSpace, kKindPoint, 255, {21}, true},
   };
   for (const Case& c : cases) {
     ResetUiStateForTest();
     host = FakeNavigatorHost{};
     doc.Dimension = static_cast<uint8_t>(c.dimension);
-    if (c.dimension == 2) AddTestPoint('A', {"1", "1"});
+    if (c.dimension == kPlane) AddTestPoint('A', {"1", "1"});
     Rebuild();
     const DocumentState before = doc;
     ui.PendingPointConstruction = static_cast<uint8_t>(c.construction);

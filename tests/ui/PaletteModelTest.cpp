@@ -227,7 +227,7 @@ TEST_F(PaletteModelTest, ToolAvailabilityByModeAndDocument) {
 
   // In space: a circle needs a single point, a circle on a sphere a sphere, a geodesic a
   // sphere with two points on it.
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   ShowMode(5);
   EXPECT_EQ(unavailable(), "9 10 11 ");
   AddFigure(8, "A", "2");
@@ -256,7 +256,7 @@ TEST_F(PaletteModelTest, ChoosingAToolSetsTheFigureTypeItMakes) {
   EXPECT_EQ(clpanel.ClpanelResult, 0);
   EXPECT_EQ(clpanel.ChosenFigureType, 8);
 
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   AddFigure(8, "A", "2");
   doc.PointSequences[Point('B')][0] = At(2, 0, 0);
   doc.PointSequences[Point('C')][0] = At(0, 2, 0);
@@ -287,7 +287,7 @@ TEST_F(PaletteModelTest, FigureToolCaptionsAndTheSpaceMapping) {
   EXPECT_EQ(std::string(GetFigureToolCaption(12)), "角の補助線");
   EXPECT_EQ(std::string(GetFigureToolCaption(13)), "");
   EXPECT_EQ(std::string(GetFigureToolCaption(0)), "");
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   EXPECT_EQ(std::string(GetFigureToolCaption(8)), "中心と半径で決まる球");
   EXPECT_EQ(std::string(GetFigureToolCaption(11)), "直線を中心にした弧");
 }

@@ -86,7 +86,7 @@ TEST_F(PlotPointTest, ATableWithoutRoomAsksNothing) {
 }
 
 TEST_F(PlotPointTest, InSpaceTheTextsAreTheMouseReadOuts) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   TSpaceReadout readout;
   readout.x = "1.5";
   readout.y = "-2";

@@ -18,7 +18,7 @@ class PointMenuTest : public UiStateTest {
     return r;
   }
   static TListRow PointAddRow() {
-    return Row(kKindPoint, doc.Dimension == 3 ? rowaction::AddSpace : rowaction::AddPlane);
+    return Row(kKindPoint, doc.Dimension == kSpace ? rowaction::AddSpace : rowaction::AddPlane);
   }
   static void Points(const char* letters) {
     for (const char* c = letters; *c; ++c) AddTestPoint(*c, {"0", "0"});
@@ -74,7 +74,7 @@ TEST_F(PointMenuTest, PlaneConstructionsOnCirclesAndLinesNeedThoseFigures) {
 }
 
 TEST_F(PointMenuTest, SpaceOpensOnPointRowsOnly) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   EXPECT_TRUE(PointMenuShown(Row(kKindParametric, rowaction::AddSpace)).empty());
   EXPECT_EQ(PointMenuShown(PointAddRow()), (Items{"delete", "torikesi"}));
   Points("AB");

@@ -192,7 +192,7 @@ TEST_F(ProgramWindowsTest, SwitchingToSpaceAndBack) {
   GraphToolStrip& strip = *graph->ToolStrip();
   EXPECT_TRUE(strip.Button("xlarge")->isVisibleTo(graph));
   EXPECT_FALSE(strip.Button("nearBT")->isVisibleTo(graph));
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   graph->SwitchTo3D();
   QApplication::processEvents();
   EXPECT_FALSE(strip.Button("xlarge")->isVisibleTo(graph));
@@ -226,7 +226,7 @@ TEST_F(ProgramWindowsTest, SwitchingToSpaceAndBack) {
   doc.EntryCount = 0;
   doc.KindCounts[kKindExplicit] = 0;
 
-  doc.Dimension = 2;
+  doc.Dimension = kPlane;
   doc.ViewRange = {-2, 2, -2, 2};
   graph->SwitchTo2D();
   EXPECT_TRUE(strip.Button("xlarge")->isVisibleTo(graph));

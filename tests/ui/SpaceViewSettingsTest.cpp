@@ -132,7 +132,7 @@ class Thanni3dWindow : public ProgramWindowsTest {
   void OpenInSpace() {
     Start();
     ShowAndTick();
-    doc.Dimension = 3;
+    doc.Dimension = kSpace;
     graph->SwitchTo3D();
     QApplication::processEvents();
     lpnavi->zahyouClick();
@@ -150,7 +150,7 @@ TEST_F(Thanni3dWindow, OpensInSpaceOnlyAndShowsTheSettings) {
   ShowAndTick();
   lpnavi->zahyouClick();
   EXPECT_FALSE(hanni3d);  // the plane's own window is another
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   graph->SwitchTo3D();
   doc.SurfaceGridN = 25;
   doc.RangeBoxShown = 1;
