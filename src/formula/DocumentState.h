@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "formula/AnimationModes.h"
+#include "formula/CoordinateSystems.h"
 #include "formula/Dimensions.h"
 #include "formula/SnapModes.h"
 #include "formula/SpacePoint.h"
@@ -120,8 +121,8 @@ struct DocumentState {
   TViewRange ViewRange;
   Extended PixelSizeX = 0.01L, PixelSizeY = 0.01L;  // positive until the first drawing sets them
   int32_t GraphWidth = 0, GraphHeight = 0;
-  uint8_t CoordinateSystem = 0;  // 0 Cartesian, 1 polar, 2 vertical semi-log, 3 log-log, 4 horizontal semi-log
-  uint8_t Dimension = kPlane;    // a DimensionCode
+  uint8_t CoordinateSystem = kCartesian;  // a CoordinateSystemCode
+  uint8_t Dimension = kPlane;             // a DimensionCode
 
   // Parameters.
   TVariableValues VariableValues;

@@ -56,8 +56,8 @@ std::string RangeText() {
            sj("≦Z≦") + Fixed3(r);
   }
   const int system = doc.CoordinateSystem;
-  const std::string& x = system == 3 || system == 4 ? sj("≦log10(x)≦") : sj("≦x≦");
-  const std::string& y = system == 2 || system == 3 ? sj("≦log10(y)≦") : sj("≦y≦");
+  const std::string& x = system == kLogLog || system == kHorizontalSemiLog ? sj("≦log10(x)≦") : sj("≦x≦");
+  const std::string& y = system == kVerticalSemiLog || system == kLogLog ? sj("≦log10(y)≦") : sj("≦y≦");
   const TViewRange& v = doc.ViewRange;
   return "  " + Fixed3(v.XMin) + x + Fixed3(v.XMax) + "  " + Fixed3(v.YMin) + y + Fixed3(v.YMax);
 }
@@ -136,7 +136,9 @@ void ClearRowRecords(std::span<TListRow> rows, int last) {
   for (int i = 0; i <= last && i < static_cast<int>(rows.size()); ++i) rows[i] = TListRow{0, 0, 0, 0, kNoRowAction};
 }
 
-void UpdateAxisLabelFlag() { doc.AxisLabelFlag = doc.CoordinateSystem == 0 && doc.KindCounts[kKindExplicit] > 0; }
+void UpdateAxisLabelFlag() {
+  doc.AxisLabelFlag = doc.CoordinateSystem == kCartesian && doc.KindCounts[kKindExplicit] > 0;
+}
 
 void UpdateArrowHints() {
   const bool space = doc.Dimension == kSpace;

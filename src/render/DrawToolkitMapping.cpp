@@ -93,22 +93,24 @@ bool IsRecordPointVisible(const TSpacePoint& p) {
 }
 
 bool ToLogCoordinates(Extended& x, Extended& y) {
-  switch (doc.CoordinateSystem) {
-    case 2:
+  switch (static_cast<CoordinateSystemCode>(doc.CoordinateSystem)) {
+    case kVerticalSemiLog:
       if (!(y > 0)) return false;
       y = std::log10(y);
       return true;
-    case 3:
+    case kLogLog:
       if (!(x > 0 && y > 0)) return false;
       x = std::log10(x);
       y = std::log10(y);
       return true;
-    case 4:
+    case kHorizontalSemiLog:
       if (!(x > 0)) return false;
       x = std::log10(x);
       return true;
-    default:
-      return true;
+    case kCartesian:
+    case kPolarCoordinates:
+      break;
   }
+  return true;
 }
 

@@ -202,7 +202,8 @@ void EntryFormController::SetupPlaneEntry(int entry) {
   v.Row(R::Equ1).caption = sj(" 数式");
   v.Show(C::DelButton, EntryFormMode == 1);
   if (e.kind == kKindExplicit) {
-    v.Show(C::DefButton, EntryFormMode == 1 && e.link == 0 && doc.EntryCount < 40 && doc.CoordinateSystem < 2);
+    v.Show(C::DefButton,
+           EntryFormMode == 1 && e.link == 0 && doc.EntryCount < 40 && doc.CoordinateSystem <= kPolarCoordinates);
     if (FormulaIsEquation(e.texts[0])) {
       // Solutions of an equation are marked, filled or open, and have no derivative.
       v.Hide(C::DefButton);

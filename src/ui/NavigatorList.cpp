@@ -26,7 +26,7 @@ struct SectionSpec {
 };
 
 int Count(int kind) { return doc.KindCounts[kind]; }
-bool CartesianOrPolar() { return doc.CoordinateSystem <= 1; }
+bool CartesianOrPolar() { return doc.CoordinateSystem <= kPolarCoordinates; }
 bool PointsExist() { return Count(kKindPoint) > 0; }
 bool NoSurface() { return Count(kKindExplicit) == 0; }
 

@@ -303,7 +303,7 @@ void NavigatorModel::RefreshAfterEdit() {
 
 void NavigatorModel::UpdateMenuState(int enable) {
   if (enable == 1)
-    CalculusMenuEnabled = doc.CoordinateSystem == 0 && doc.KindCounts[kKindExplicit] > 0;
+    CalculusMenuEnabled = doc.CoordinateSystem == kCartesian && doc.KindCounts[kKindExplicit] > 0;
   else if (modes.AnimationMode >= kAnimationRiemann && modes.AnimationMode <= kAnimationTangent)
     CalculusMenuEnabled = false;
   IntervalButtonShown = doc.Dimension != kSpace;

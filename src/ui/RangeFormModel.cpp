@@ -175,7 +175,7 @@ bool RangeFormModel::EditDrawingSize(RangeAxis axis, const AskText& ask) {
 }
 
 void RangeFormModel::SelectCoordinateSystem(int system) {
-  if (system < 0 || system > 4) return;
+  if (system < kCartesian || system > kHorizontalSemiLog) return;
   doc.CoordinateSystem = static_cast<uint8_t>(system);
   RangeEdited = 1;
   Changed();

@@ -203,7 +203,7 @@ void Tgraph::ContinueStartup(const std::vector<std::string>& arguments) {
 
 void Tgraph::ResetGraphForNewDocument(int freeSounds) {
   setWindowTitle(QString::fromUtf8(std::string(kWindowTitle) + kNewDocumentSuffix));
-  doc.CoordinateSystem = 0;
+  doc.CoordinateSystem = kCartesian;
   doc.XAxisColor = 0;
   doc.YAxisColor = 0;
   ResetSpaceView();

@@ -52,7 +52,7 @@ void Tlpnavi::alldeleteClick() {
     graph_->RestoreStartSize();
     ResetParameterInterval();
     modes.OutputColorMode = 0;
-    doc.CoordinateSystem = 0;
+    doc.CoordinateSystem = kCartesian;
     ResetForNewFile();
     ResetAllSettings(1);
     if (ValueChange) ValueChange->hide();

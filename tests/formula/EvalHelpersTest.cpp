@@ -160,7 +160,7 @@ TEST_F(EvalHelpersTest, EvaluationAlongAnAxis) {
   // Each evaluation leaves its point in the variable cells.
   EXPECT_EQ(doc.VariableValues.Y, 2);
   doc.VariableValues.Y = 1;
-  doc.CoordinateSystem = 3;
+  doc.CoordinateSystem = kLogLog;
   EXPECT_NEAR(static_cast<double>(EvaluateAtX(t.tree(), 0, 2)), 110, 1e-13);
   doc.CoordinateSystem = 5;
   EXPECT_EQ(EvaluateAtX(t.tree(), 0, 2), 0);

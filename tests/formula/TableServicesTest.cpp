@@ -79,12 +79,12 @@ TEST_F(TableServicesTest, RangeTextByCoordinateSystem) {
     const char* text;
   };
   const Case cases[] = {
-      {2, 0, "  -5.000≦x≦5.000  -5.000≦y≦5.000"},
-      {2, 1, "  -5.000≦x≦5.000  -5.000≦y≦5.000"},
-      {2, 2, "  -5.000≦x≦5.000  -5.000≦log10(y)≦5.000"},
-      {2, 3, "  -5.000≦log10(x)≦5.000  -5.000≦log10(y)≦5.000"},
-      {2, 4, "  -5.000≦log10(x)≦5.000  -5.000≦y≦5.000"},
-      {3, 0, " -3.000≦x≦3.000  -3.000≦y≦3.000  -3.000≦Z≦3.000"},
+      {kPlane, kCartesian, "  -5.000≦x≦5.000  -5.000≦y≦5.000"},
+      {kPlane, kPolarCoordinates, "  -5.000≦x≦5.000  -5.000≦y≦5.000"},
+      {kPlane, kVerticalSemiLog, "  -5.000≦x≦5.000  -5.000≦log10(y)≦5.000"},
+      {kPlane, kLogLog, "  -5.000≦log10(x)≦5.000  -5.000≦log10(y)≦5.000"},
+      {kPlane, kHorizontalSemiLog, "  -5.000≦log10(x)≦5.000  -5.000≦y≦5.000"},
+      {kSpace, kCartesian, " -3.000≦x≦3.000  -3.000≦y≦3.000  -3.000≦Z≦3.000"},
   };
   for (const Case& c : cases) {
     doc.Dimension = static_cast<uint8_t>(c.dimension);
@@ -93,7 +93,7 @@ TEST_F(TableServicesTest, RangeTextByCoordinateSystem) {
   }
   EXPECT_EQ(sj("≦"), "\x81\x85");
   doc.Dimension = kPlane;
-  doc.CoordinateSystem = 0;
+  doc.CoordinateSystem = kCartesian;
   doc.ViewRange = {-0.0001L, 1.2346L, 2, 1e6L};
   EXPECT_EQ(RangeText(), sj("  0.000≦x≦1.235  2.000≦y≦1000000.000"));
 }
@@ -198,7 +198,7 @@ TEST_F(TableServicesTest, StyleCodesRowsAndTheAxisLabelFlag) {
   AddEntry(kKindExplicit, 255, {"x"});
   UpdateAxisLabelFlag();
   EXPECT_EQ(doc.AxisLabelFlag, 1);
-  doc.CoordinateSystem = 1;
+  doc.CoordinateSystem = kPolarCoordinates;
   UpdateAxisLabelFlag();
   EXPECT_EQ(doc.AxisLabelFlag, 0);
 }

@@ -68,7 +68,7 @@ TEST_F(EquationReaderTest, RIRavAtVersion500) {
   EXPECT_EQ(ui.MemoShown, 1);
   EXPECT_EQ(modes.AfterImageOn, 1);
   EXPECT_EQ(settings.AfterImageColorMode, 1);
-  EXPECT_EQ(doc.CoordinateSystem, 1);
+  EXPECT_EQ(doc.CoordinateSystem, kPolarCoordinates);
   EXPECT_EQ(doc.AxisWidth, 3);
   EXPECT_EQ(doc.GridSettings.kind, 2);
   EXPECT_EQ(doc.GridSettings.color, 0xC0C0C0);

@@ -95,7 +95,7 @@ inline void AddCommonParts(FakeFileHost& host) {
 // A plane document with every kind of entry, saved in parameter mode with after-images.
 inline void BuildPlaneDocument(FakeFileHost& host) {
   AddCommonParts(host);
-  doc.CoordinateSystem = 0;
+  doc.CoordinateSystem = kCartesian;
   doc.AxisWidth = 2;
   settings.AxisWidthMode = 0;
   doc.GridSettings = TGridSettings{2, 1, 0x808080, 2};

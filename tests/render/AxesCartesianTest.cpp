@@ -224,7 +224,7 @@ TEST_F(AxesTest, DegenerateViewsDrawLittleOrNothingAndReturn) {
       {5, -5, -5, 5},        {-inf, inf, -5, 5},      {-1e30L, 1e30L, -1e30L, 1e30L},
       {1e20L, 1e20L + 1, -5, 5}, {-5, 5, -1e-300L, 1e-300L},
   };
-  for (std::uint8_t cs = 0; cs <= 4; ++cs) {
+  for (std::uint8_t cs = kCartesian; cs <= kHorizontalSemiLog; ++cs) {
     for (const TViewRange& v : views) {
       c.Clear();
       doc.CoordinateSystem = cs;
@@ -235,7 +235,7 @@ TEST_F(AxesTest, DegenerateViewsDrawLittleOrNothingAndReturn) {
   }
   // A huge view still shows its axes, only without ticks.
   c.Clear();
-  doc.CoordinateSystem = 0;
+  doc.CoordinateSystem = kCartesian;
   doc.ViewRange = TViewRange{-1e30L, 1e30L, -1e30L, 1e30L};
   Draw();
   EXPECT_EQ(c.OpsOf(OpKind::Polygon).size(), 2u);

@@ -203,8 +203,9 @@ TEST_F(FigureTest, RightAnglesStaySquareInEveryView) {
     int w, h;
     std::uint8_t coordinates;
   } rows[] = {
-      {1, 11, 500, 500, 0}, {1, 11.000001L, 700, 700, 0}, {3.5L, 8.5L, 500, 500, 0},
-      {1, 11, 698, 652, 0}, {1, 11.000001L, 600, 600, 1},
+      {1, 11, 500, 500, kCartesian},      {1, 11.000001L, 700, 700, kCartesian},
+      {3.5L, 8.5L, 500, 500, kCartesian}, {1, 11, 698, 652, kCartesian},
+      {1, 11.000001L, 600, 600, kPolarCoordinates},
   };
   const char* marks[] = {"ADB", "BEC", "CFA"};
   for (const char* m : marks) Figure(12, {m, ""});

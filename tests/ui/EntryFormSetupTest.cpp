@@ -170,9 +170,12 @@ TEST_F(EntryFormSetupTest, TheDerivativeButtonIsOfferedForAFunctionWithoutOne) {
     bool offered;
   };
   const Case cases[] = {
-      {"offered", 39, 0, 1, 0, "x^2", true},         {"40 entries", 40, 0, 1, 0, "x^2", false},
-      {"logarithmic axes", 39, 2, 1, 0, "x^2", false}, {"has one", 39, 0, 1, 2, "x^2", false},
-      {"new entry", 39, 0, 0, 0, "x^2", false},        {"an equation", 39, 1, 1, 0, "x^2=1", false},
+      {"offered", 39, kCartesian, 1, 0, "x^2", true},
+      {"40 entries", 40, kCartesian, 1, 0, "x^2", false},
+      {"logarithmic axes", 39, kVerticalSemiLog, 1, 0, "x^2", false},
+      {"has one", 39, kCartesian, 1, 2, "x^2", false},
+      {"new entry", 39, kCartesian, 0, 0, "x^2", false},
+      {"an equation", 39, kPolarCoordinates, 1, 0, "x^2=1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -49,14 +49,14 @@ TEST_F(NavigatorListTest, SectionsShownAndAddRowsOfDocumentsOfEveryKind) {
         "点+", F, Q}},
       {"log-log axes and a point",
        [] {
-         doc.CoordinateSystem = 3;
+         doc.CoordinateSystem = kLogLog;
          Points(1);
        },
        {"陽関数 y=f(x)+", "直線・線分・円+", "点+", F, Q}},
-      {"semi-log axes", [] { doc.CoordinateSystem = 2; }, {"陽関数 y=f(x)+", "点+", F, Q}},
+      {"semi-log axes", [] { doc.CoordinateSystem = kVerticalSemiLog; }, {"陽関数 y=f(x)+", "点+", F, Q}},
       {"polar, 40 functions",
        [] {
-         doc.CoordinateSystem = 1;
+         doc.CoordinateSystem = kPolarCoordinates;
          Entries(kKindExplicit, 40);
        },
        {"陽関数 y=f(x)", "図形の方程式・不等式+", "媒介変数 x=f(t),y=g(t)+", "極方程式 r=f(t)+", "点+", F, Q}},

@@ -361,7 +361,7 @@ TEST_F(NavigatorModelTest, TheCalculusMenuNeedsCartesianAxesAndAFunction) {
   modes.AnimationMode = kAnimationMeanRate;
   model.UpdateMenuState(0);
   EXPECT_FALSE(model.CalculusMenuEnabled);
-  doc.CoordinateSystem = 1;
+  doc.CoordinateSystem = kPolarCoordinates;
   model.UpdateMenuState(1);
   EXPECT_FALSE(model.CalculusMenuEnabled);
 }

@@ -145,14 +145,14 @@ TEST_F(ProgramWindowsTest, TheFirstTickOpensTheEquationFileOfTheCommandLine) {
 TEST_F(ProgramWindowsTest, ANewDocumentResetsTheStateAndTheList) {
   Start();
   AddTestEntry(kKindExplicit, {"x^2"});
-  doc.CoordinateSystem = 2;
+  doc.CoordinateSystem = kVerticalSemiLog;
   doc.XAxisColor = 0xFF;
   lpnavi->RebuildEquationList();
   ASSERT_EQ(lpnavi->Model().List().entries.size(), 1u);
   graph->setWindowTitle(QStringLiteral("Lumenplotter   [a.lpw]"));
   graph->ResetGraphForNewDocument(0);
   EXPECT_EQ(doc.EntryCount, 0);
-  EXPECT_EQ(doc.CoordinateSystem, 0);
+  EXPECT_EQ(doc.CoordinateSystem, kCartesian);
   EXPECT_EQ(doc.XAxisColor, 0);
   EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_TRUE(lpnavi->Model().List().entries.empty());

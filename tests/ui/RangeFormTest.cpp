@@ -172,10 +172,10 @@ TEST_F(RangeFormModelTest, ButtonsStandForTheirSettings) {
 
 TEST_F(RangeFormModelTest, CoordinatesAxesFontsAndSize) {
   model.SelectCoordinateSystem(3);
-  EXPECT_EQ(doc.CoordinateSystem, 3);
+  EXPECT_EQ(doc.CoordinateSystem, kLogLog);
   EXPECT_EQ(model.RangeEdited, 1);
   model.SelectCoordinateSystem(5);
-  EXPECT_EQ(doc.CoordinateSystem, 3);
+  EXPECT_EQ(doc.CoordinateSystem, kLogLog);
   model.SetTickDensity(RangeAxis::Y, 4);
   EXPECT_EQ(settings.YTickDensity, 2);
   model.SetAxisName(RangeAxis::X, "θ");
@@ -265,14 +265,14 @@ TEST_F(RangeFormWindowTest, ControlsChangeTheGraphAtOnce) {
   EXPECT_EQ(Redraws(), 1);
   const gfx::Rect r = CoordTypeButtonRect(3);
   Click(w->CoordinateSelector(), QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-  EXPECT_EQ(doc.CoordinateSystem, 3);
+  EXPECT_EQ(doc.CoordinateSystem, kLogLog);
   EXPECT_EQ(Redraws(), 2);
   // A choice on the graph's pop-up menu shows in the window.
   graph->PopupItemChosen("hkousi");
   EXPECT_TRUE(w->Control("kousi1")->isChecked());
   // Zooming shows the new bounds in the panels. While the window is open a view button
   // steps only when held.
-  doc.CoordinateSystem = 0;
+  doc.CoordinateSystem = kCartesian;
   QToolButton* zoomIn = graph->ToolStrip()->Button("glarge");
   QTest::mousePress(zoomIn, Qt::LeftButton);
   timer->advance(kViewHoldInterval);
