@@ -21,7 +21,7 @@ namespace reference_document {
 
 struct Entry {
   int kind;
-  int subkind;  // figure type, construction code (255 by coordinates); 255 otherwise
+  int subkind;  // figure type, construction code; 255 otherwise
   std::array<const char*, 5> texts;
   gfx::Color color;
   char letter = 0;        // a point's name, a figure's first point
@@ -52,12 +52,12 @@ inline const Entry kEntries[] = {
     {kKindFigure, 9, {"A", "B", ""}, 0x0060C0, 'A', 'B'},
     {kKindFigure, 10, {"ACEB"}, 0xC000C0},
     {kKindFigure, 12, {"BAC", "20"}, 0x0000FF},
-    {kKindPoint, 255, {"a-4", "-3", "A", ""}, 0x000000, 'A'},
-    {kKindPoint, 255, {"0.5", "-3", "B", ""}, 0x000000, 'B'},
-    {kKindPoint, 255, {"-2", "0.5", "C", ""}, 0x000000, 'C'},
-    {kKindPoint, 1, {"ABC", "", "D"}, 0xFF0000, 'D'},                  // centroid
-    {kKindPoint, 2, {"ABC", "", "E"}, 0xFF0000, 'E'},                  // circumcentre
-    {kKindPoint, 20, {"BC", "1", "L", "1"}, 0xFF0000, 'L'},           // midpoint of BC
+    {kKindPoint, kByCoordinates, {"a-4", "-3", "A", ""}, 0x000000, 'A'},
+    {kKindPoint, kByCoordinates, {"0.5", "-3", "B", ""}, 0x000000, 'B'},
+    {kKindPoint, kByCoordinates, {"-2", "0.5", "C", ""}, 0x000000, 'C'},
+    {kKindPoint, kCentroid, {"ABC", "", "D"}, 0xFF0000, 'D'},
+    {kKindPoint, kCircumcentre, {"ABC", "", "E"}, 0xFF0000, 'E'},
+    {kKindPoint, kInternalDivision, {"BC", "1", "L", "1"}, 0xFF0000, 'L'},  // midpoint of BC
 };
 
 inline int PointNumber(char letter) {

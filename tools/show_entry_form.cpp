@@ -39,7 +39,7 @@ int Add(int kind, int subkind, std::initializer_list<const char*> texts) {
   return KindGroupStart(kind) + doc.KindCounts[kind] - 1;
 }
 
-int AddPoint(char letter, std::initializer_list<const char*> texts, int code = 255) {
+int AddPoint(char letter, std::initializer_list<const char*> texts, int code = kByCoordinates) {
   const int e = Add(kKindPoint, code, texts);
   Tfuncprop& p = doc.FigureTable[e];
   p.letter = static_cast<uint8_t>(std::strchr(PointNameOrder, letter) - PointNameOrder + 1);

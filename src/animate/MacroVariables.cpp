@@ -68,7 +68,7 @@ Extended ReadMacroVariable(int32_t code) {
   const int point = PointOfMacroCode(code), axis = AxisOfMacroCode(code);
   const int entry = PointEntry(point);
   if (!entry || axis < 1 || axis > 3) return 0;
-  if (doc.FigureTable[entry].signedSubkind() < 100) {
+  if (doc.FigureTable[entry].signedSubkind() < kPointSequence) {
     doc.PointSequenceDirty[point] = 1;
     eng.UseFigureFormulas = doc.Dimension != kSpace ? 1 : 0;
     RefreshPointSequence(point, entry);

@@ -294,9 +294,9 @@ struct UiFlags {
   uint8_t EntryModified = 1;
   uint8_t InputCancelled = 0;
   uint8_t MemoShown = 0;  // the navigator shows its memo
-  // Construction code chosen in the navigator's point menu for the next point; 255 none,
-  // 100 a point sequence read from a CSV file.
-  uint8_t PendingPointConstruction = 255;
+  // Construction code chosen in the navigator's point menu for the next point;
+  // kByCoordinates none, kPointSequence a point sequence read from a CSV file.
+  uint8_t PendingPointConstruction = kByCoordinates;
   // 1 when that menu chose a construction other than the point sequence.
   uint8_t PointConstructionChosen = 0;
 };

@@ -62,9 +62,9 @@ void ClassifyConstructedPoint(Tfuncprop& entry, bool space) {
   entry.dragAxes = 6;
   entry.dragClass = 10;
   if (space) return;  // a drag in space can move only coordinates
-  if (entry.subkind == 0 && IsPlainConstant(entry.texts[1]) && IsPlainConstant(entry.texts[3]))
+  if (entry.subkind == kDivisionPoint && IsPlainConstant(entry.texts[1]) && IsPlainConstant(entry.texts[3]))
     entry.dragClass = 7;  // the ratio of a division point
-  else if (entry.subkind == 10 && IsPlainConstant(entry.texts[1]))
+  else if (entry.subkind == kPointOnCircle && IsPlainConstant(entry.texts[1]))
     entry.dragClass = 8;  // the angle of a point on a circle
 }
 
@@ -97,14 +97,14 @@ void ClassifyCoordinatePoint(Tfuncprop& entry) {
 }
 
 void ClassifyFigure(Tfuncprop& entry) {
-  const bool coordinates = entry.subkind == 255;
+  const bool coordinates = entry.subkind == kByCoordinates;
   if (doc.Dimension == kSpace) {
     if (entry.kind != kKindPoint) return;
     if (coordinates) {
       if (entry.texts[3].empty()) entry.texts[3] = "0";
       entry.dragAxes = 5;
       ClassifyCoordinatePoint(entry);
-    } else if (entry.subkind < 128) {
+    } else if (entry.signedSubkind() >= 0) {
       ClassifyConstructedPoint(entry, true);
     }
     return;
@@ -132,19 +132,19 @@ void KeepCommonFigures() {
     if (entry.kind == kKindPoint) {
       if (entry.letter >= 1 && entry.letter <= 28) doc.PointLetterEntry[entry.letter] = static_cast<uint8_t>(e);
       const int code = entry.subkind;
-      if (code != 0 && code != 100 && code != 255) {
+      if (code != kDivisionPoint && code != kPointSequence && code != kByCoordinates) {
         // A construction the other dimension cannot build: left where it stood, at the origin.
-        entry.subkind = 255;
+        entry.subkind = kByCoordinates;
         entry.texts = {"0", "0", "", "0", ""};
         ClassifyCoordinatePoint(entry);
-      } else if (code == 255 && entry.dragAxes != 5) {
+      } else if (code == kByCoordinates && entry.dragAxes != 5) {
         entry.dragAxes = 5;
         entry.texts[0] = "0";
         entry.texts[1] = "0";
         entry.texts[2].clear();
         entry.texts[3] = "0";
         ClassifyCoordinatePoint(entry);
-      } else if (code == 0) {
+      } else if (code == kDivisionPoint) {
         // A drag in space would overwrite its letters and ratio with coordinates; back in
         // the plane it may change the ratio again.
         ClassifyConstructedPoint(entry, toSpace);

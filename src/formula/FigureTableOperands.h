@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "formula/ConstructedPoints.h"
+
 enum class TextRole : uint8_t {
   None,
   Letters,  // point letters ("ABC")
@@ -15,8 +17,8 @@ enum class TextRole : uint8_t {
 
 using TextRoles = std::array<TextRole, 5>;
 
-// Texts of a constructed point, by construction code; a point by coordinates (255) and
-// a point sequence (100) have no construction operands.
+// Texts of a constructed point, by construction code; a point by coordinates and a point
+// sequence have no construction operands.
 TextRoles PointOperandRoles(int code);
 // Texts of a figure, by figure type and dimension (a DimensionCode). The end points of
 // the types 1 to 5 live in the `letter` and `letter2` bytes, not in texts.

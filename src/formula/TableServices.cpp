@@ -76,7 +76,7 @@ std::string FigureDescription(const Tfuncprop& entry) {
     case kKindFigure:
       return entry.subkind == 8 ? sj("円周") : sj("線分");
     case kKindPoint:
-      return entry.subkind == 255 ? "( " + entry.texts[0] + " , " + entry.texts[1] + " )" : std::string();
+      return entry.subkind == kByCoordinates ? "( " + entry.texts[0] + " , " + entry.texts[1] + " )" : std::string();
     default:
       return {};
   }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "formula/ConstructedPoints.h"
+
 // Entry kinds (4 is not used).
 enum : uint8_t {
   kKindExplicit = 1,
@@ -23,8 +25,8 @@ inline constexpr int kNoPoint = 27;
 
 struct Tfuncprop {
   uint8_t kind = kKindExplicit;
-  // Kind 7: figure type; kind 8: construction code (255 by coordinates, 100 a sequence).
-  uint8_t subkind = 255;
+  // Kind 7: figure type; kind 8: a ConstructionCode.
+  uint8_t subkind = kByCoordinates;
   uint8_t dashed = 0;
   uint8_t link = 0;  // entry this one derives from
   // Formula texts, CP932; texts[0] is the "first text".

@@ -70,7 +70,7 @@ void ScanDefinitions() {
 }
 
 void ScanPoint(int e) {
-  if (Entry(e).subkind != 255) {
+  if (Entry(e).subkind != kByCoordinates) {
     MarkOperands(e, PointOperandRoles(Entry(e).subkind), kCollectOperand);
     return;
   }

@@ -232,7 +232,7 @@ void ReadSpaceEntry(LineReader& in, const EquationReadContext& c, Tfuncprop& e) 
       e.letter = TakeLetter(in);
       e.labelPos = TakeLabelPosition(in, 0);
       if (v > 526) e.option64 = in.TakeByte();
-      if (e.subkind == 100) ReadPointSequence(in, e.letter);
+      if (e.subkind == kPointSequence) ReadPointSequence(in, e.letter);
       break;
     default:
       break;
@@ -295,7 +295,7 @@ void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfu
       e.labelPos = TakeLabelPosition(in, 1);
       // Classified with the other figures once the document's dimension is set.
       if (v > 526) e.option64 = in.TakeByte();
-      if (e.subkind == 100) ReadPointSequence(in, e.letter);
+      if (e.subkind == kPointSequence) ReadPointSequence(in, e.letter);
       break;
     default:
       break;

@@ -93,7 +93,7 @@ void WritePointFields(LineWriter& w, const Tfuncprop& e) {
   w.Int(e.letter);
   w.Int(e.labelPos);
   w.Int(e.option64);
-  if (e.subkind == 100) WritePointSequence(w, e);
+  if (e.subkind == kPointSequence) WritePointSequence(w, e);
 }
 
 void WriteTexts(LineWriter& w, const Tfuncprop& e) {

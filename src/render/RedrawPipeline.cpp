@@ -160,7 +160,7 @@ void PrepareRedraw() {
   eng.UseFigureFormulas = InPlane() ? 1 : 0;
   for (int i = 1; i <= doc.EntryCount; ++i) {
     const Tfuncprop& e = doc.FigureTable[i];
-    if (e.kind == kKindPoint && e.signedSubkind() < 100 && e.letter >= 1 && e.letter <= kMaxPoints)
+    if (e.kind == kKindPoint && e.signedSubkind() < kPointSequence && e.letter >= 1 && e.letter <= kMaxPoints)
       RefreshPointSequence(e.letter, i);
   }
   eng.UseFigureFormulas = 0;

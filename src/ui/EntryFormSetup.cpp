@@ -177,7 +177,8 @@ void EntryFormController::RefreshDescription() {
   if (e.kind == kKindFigure) {
     view_.label7 = DescribeFigureEntry(e);
   } else if (e.kind == kKindPoint) {
-    view_.label7 = e.subkind == 100 ? sj("点列番号  ") + rtl::IntToStr(view_.upDownPosition) : DescribePointEntry(e);
+    view_.label7 = e.subkind == kPointSequence ? sj("点列番号  ") + rtl::IntToStr(view_.upDownPosition)
+                                               : DescribePointEntry(e);
   }
 }
 
@@ -324,19 +325,19 @@ void EntryFormController::SetupPlaneFigure(Tfuncprop& e) {
 void EntryFormController::SetupPointRows(Tfuncprop& e) {
   EntryFormView& v = view_;
   const bool space = Space();
-  const int code = e.signedSubkind();
+  const int code = e.subkind;
   const PointRowSpec rows = PointRowsFor(code, space);
   if (!space) v.Row(R::Equ2).caption = sj("直線");
   if (rows.first) v.Row(R::Equ1).caption = sj(rows.first);
   if (rows.second) v.Row(R::Equ2).caption = sj(rows.second);
   if (rows.range) v.Row(R::Min).caption = sj(rows.range);
   LayoutFields(rows.layout);
-  if (code == 100) v.Show(C::UpDown1);
+  if (code == kPointSequence) v.Show(C::UpDown1);
   if (space) {
-    v.label7 = code == 30 ? sj("球面上の点") : DescribePointEntry(e);
+    v.label7 = code == kPointOnSphere ? sj("球面上の点") : DescribePointEntry(e);
     v.Show(C::PointHow);
   }
-  if (!space || code == 100) RefreshDescription();
+  if (!space || code == kPointSequence) RefreshDescription();
   v.Show(C::PointName);
   v.Show(C::LabelPosition);
   v.Row(R::Moji).caption = sj("ラベル");

@@ -25,7 +25,7 @@ constexpr gfx::Color kShiftLineColor = 0x00FFFF;  // yellow
 
 bool IsDraggedCircle(const Tfuncprop& e) { return e.kind == kKindFigure && e.subkind == 8 && e.dragClass == 9; }
 bool IsDraggablePoint(const Tfuncprop& e) {
-  return e.kind == kKindPoint && e.signedSubkind() < 100 && e.dragClass != 10;
+  return e.kind == kKindPoint && e.signedSubkind() < kPointSequence && e.dragClass != 10;
 }
 
 // Element 0 of the entry's point; nil when it has none.

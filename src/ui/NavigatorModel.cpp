@@ -81,7 +81,7 @@ void NavigatorModel::TextClick() {
     case rowaction::CorrectConstant: refresh = EditDefinition(row); break;
     default: break;
   }
-  ui.PendingPointConstruction = 255;
+  ui.PendingPointConstruction = kByCoordinates;
   ui.PointConstructionChosen = 0;
   if (refresh) RefreshAfterEdit();
 }
@@ -107,7 +107,7 @@ void NavigatorModel::AddEntry(const TListRow& row) {
   if (row.kind == kKindPoint) {
     record.option64 = 2;
     record.subkind = ui.PendingPointConstruction;
-    if (record.subkind == 9) record.texts[1] = "1";
+    if (record.subkind == kRotation) record.texts[1] = "1";
   } else if (row.kind == kKindPolar) {
     // The centre (second and third texts) starts at the origin; r is typed afresh.
     record.texts[1] = "0";
@@ -126,7 +126,7 @@ void NavigatorModel::AddEntry(const TListRow& row) {
   if (row.kind == kKindPoint) {
     if (!NameNewPoint(entry)) return dropEntry(false);
     const Tfuncprop& point = doc.FigureTable[entry];
-    if (point.subkind == 100) {
+    if (point.subkind == kPointSequence) {
       const int read = host_.ImportCsvPoints(point.letter);
       if (read < 0) return dropEntry(false);
       doc.PointSequenceDirty[point.letter] = 0;
@@ -154,7 +154,7 @@ void NavigatorModel::CorrectEntry(const TListRow& row) {
     if (e.subkind == kept.subkind) ui.PointConstructionChosen = 0;
     preparedByMenu = true;
   }
-  const int count = e.kind == kKindPoint && e.subkind == 100 ? SequenceLength(e.letter) : entry;
+  const int count = e.kind == kKindPoint && e.subkind == kPointSequence ? SequenceLength(e.letter) : entry;
   // The window marks the changes of its own controls; the texts are compared afterwards.
   if (!space) ui.EntryModified = 0;
   const std::uint8_t mode = space ? rowaction::CorrectSpace : rowaction::CorrectPlane;

@@ -339,7 +339,7 @@ void Tlpnavi::PointMenuChosen(const std::string& name, int code) {
   }
   if (code == kNoConstruction) return;
   ui.PendingPointConstruction = static_cast<std::uint8_t>(code);
-  ui.PointConstructionChosen = code != 100;
+  ui.PointConstructionChosen = code != kPointSequence;
   model_.TextClick();
 }
 

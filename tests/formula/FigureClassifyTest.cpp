@@ -8,7 +8,7 @@ class FigureClassifyTest : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    AddPoint('A', 255, {"1", "2"});
+    AddPoint('A', kByCoordinates, {"1", "2"});
     doc.DefinedConstantTexts[1] = "3";
     doc.DefinedConstantCount = 1;
   }
@@ -107,10 +107,10 @@ TEST_F(FigureClassifyTest, KeepCommonFiguresOnTheSwitchToSpace) {
   AddEntry(kKindParametric, 255, {"cos(t)", "sin(t)", "0", "6"});
   AddFigure(2, {}, 1, 2);
   AddFigure(8, {"A", "1"});
-  const int byCoordinates = AddPoint('A', 255, {"1", "2x"});
-  AddPoint('B', 9, {"O", "P", "B", "pi/3", "2"});
-  const int division = AddPoint('C', 0, {"AB", "1", "C", "2"});
-  AddPoint('D', 255, {"3", "4"});
+  const int byCoordinates = AddPoint('A', kByCoordinates, {"1", "2x"});
+  AddPoint('B', kRotation, {"O", "P", "B", "pi/3", "2"});
+  const int division = AddPoint('C', kDivisionPoint, {"AB", "1", "C", "2"});
+  AddPoint('D', kByCoordinates, {"3", "4"});
   doc.FigureTable[division].dragClass = 7;
   ASSERT_EQ(doc.FigureTable[byCoordinates].dragAxes, 0);
 
@@ -123,12 +123,12 @@ TEST_F(FigureClassifyTest, KeepCommonFiguresOnTheSwitchToSpace) {
   EXPECT_EQ(std::vector<std::string>(a.texts.begin(), a.texts.begin() + 4),
             (std::vector<std::string>{"0", "0", "", "0"}));
   const Tfuncprop& b = doc.FigureTable[4];
-  EXPECT_EQ(b.subkind, 255);
+  EXPECT_EQ(b.subkind, kByCoordinates);
   EXPECT_EQ(b.dragAxes, 5);
   EXPECT_EQ(std::vector<std::string>(b.texts.begin(), b.texts.end()),
             (std::vector<std::string>{"0", "0", "", "0", ""}))
       << "the old angle must not become z";
-  EXPECT_EQ(doc.FigureTable[5].subkind, 0);
+  EXPECT_EQ(doc.FigureTable[5].subkind, kDivisionPoint);
   EXPECT_EQ(doc.FigureTable[5].dragClass, 10) << "a division point is not dragged by coordinates";
   EXPECT_EQ(doc.FigureTable[6].texts[0], "3") << "a free point keeps its place";
   for (char letter : {'A', 'B', 'C', 'D'})
@@ -137,7 +137,7 @@ TEST_F(FigureClassifyTest, KeepCommonFiguresOnTheSwitchToSpace) {
   // And back to the plane, where a constant ratio may be dragged again.
   doc.Dimension = kSpace;
   KeepCommonFigures();
-  EXPECT_EQ(doc.FigureTable[5].subkind, 0);
+  EXPECT_EQ(doc.FigureTable[5].subkind, kDivisionPoint);
   EXPECT_EQ(doc.FigureTable[5].dragClass, 7);
   EXPECT_EQ(doc.FigureTable[5].dragAxes, 6);
   EXPECT_EQ(doc.FigureTable[6].texts[0], "3");

@@ -92,11 +92,11 @@ class FigureTableReferencesTest : public StateTest {
     ++doc.EntryCount;
     doc.FigureTable[1].link = 4;
     for (int type : {8, 8, 2, 3}) AddFigure(type, {"A", "1"});
-    AddPoint('A', 255, {"0", "0"});
-    AddPoint('B', 10, {"4", "pi"});
-    AddPoint('C', 13, {"1", "2"});
-    AddPoint('D', 26, {"A", "3"});
-    AddPoint('E', 28, {"3", "4"});
+    AddPoint('A', kByCoordinates, {"0", "0"});
+    AddPoint('B', kPointOnCircle, {"4", "pi"});
+    AddPoint('C', kCircleIntersection, {"1", "2"});
+    AddPoint('D', kFootOnLineFigure, {"A", "3"});
+    AddPoint('E', kLineFigureIntersection, {"3", "4"});
     doc.DefinedConstantTexts[1] = "y3*2";
     doc.DefinedConstantCount = 1;
     doc.IntervalLowerText = "y2";
@@ -106,7 +106,7 @@ class FigureTableReferencesTest : public StateTest {
     std::vector<std::string> out;
     for (int e = 1; e <= doc.EntryCount; ++e) {
       const Tfuncprop& p = doc.FigureTable[e];
-      if (p.kind != kKindPoint || p.subkind == 255) continue;
+      if (p.kind != kKindPoint || p.subkind == kByCoordinates) continue;
       const TextRoles roles = PointOperandRoles(p.subkind);
       for (int k = 0; k < 5; ++k)
         if (roles[k] == TextRole::Figure) out.push_back(p.texts[k]);
@@ -145,11 +145,11 @@ TEST_F(FigureTableReferencesTest, SpaceConstructionsAndFiguresOnASphereAreRenumb
   AddFigure(9, {"A", "1", "0", "0", "1"});
   const int geodesic = AddFigure(7, {"2", "AB"});
   const int onSphere = AddFigure(10, {"2", "1", "0", "0", "1"});
-  AddPoint('A', 255, {"0", "0", "", "0"});
-  AddPoint('B', 30, {"2", "0", "", "0"});
-  const int lineSphere = AddPoint('C', 40, {"2", "AB"});
-  const int linePlane = AddPoint('D', 45, {"AB", "3"});
-  const int foot = AddPoint('E', 31, {"A", "3"});
+  AddPoint('A', kByCoordinates, {"0", "0", "", "0"});
+  AddPoint('B', kPointOnSphere, {"2", "0", "", "0"});
+  const int lineSphere = AddPoint('C', kLineSphereSpace, {"2", "AB"});
+  const int linePlane = AddPoint('D', kLinePlaneFigure, {"AB", "3"});
+  const int foot = AddPoint('E', kFootOnPlaneFigure, {"A", "3"});
   DeleteFigure(1);
   EXPECT_EQ(doc.FigureTable[geodesic - 1].texts[0], "1");
   EXPECT_EQ(doc.FigureTable[onSphere - 1].texts[0], "1");
@@ -302,8 +302,8 @@ TEST_F(FigureTableTest, ListsOfFiguresAndSinglePoints) {
   doc.Dimension = kSpace;
   EXPECT_EQ(ListLineFigures(), 1) << "type 1 is a plane in space";
 
-  AddPoint('A', 255, {"0", "0"});
-  AddPoint('B', 100, {});
+  AddPoint('A', kByCoordinates, {"0", "0"});
+  AddPoint('B', kPointSequence, {});
   doc.PointSequences[PointNumber('B')].resize(4);
   EXPECT_EQ(CountSinglePointFigures(), 1);
   ResetPointLists();

@@ -171,11 +171,11 @@ inline void BuildPlaneDocument(FakeFileHost& host) {
   a.texts = {"1", "a", "", "", ""};
   a.labelPos = 4;
   Tfuncprop& b = Add(kKindPoint);
-  b.subkind = 0;
+  b.subkind = kDivisionPoint;
   b.letter = 2;
   b.texts = {"AC", "1", "", "2", ""};
   Tfuncprop& c = Add(kKindPoint);
-  c.subkind = 100;
+  c.subkind = kPointSequence;
   c.letter = 3;
   c.option64 = 0;
   SetPointSequence(3, {{1.5L, -2, 0}, {2.25L, 3.125L, 0}, {1e-9L, 1e12L, 0}});
@@ -255,7 +255,7 @@ inline void BuildSpaceDocument(FakeFileHost& host) {
   a.letter = 1;
   a.texts = {"1", "2", "", "3", ""};
   Tfuncprop& b = Add(kKindPoint);
-  b.subkind = 100;
+  b.subkind = kPointSequence;
   b.letter = 2;
   SetPointSequence(2, {{0, 0, 1}, {1, 1, -1}});
 }

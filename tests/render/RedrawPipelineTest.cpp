@@ -208,7 +208,7 @@ TEST_F(PipelineTest, PreparationRefreshesPointsAndDefinedConstants) {
   a.dragAxes = 5;
   a.texts[1] = "2";
   Tfuncprop& sequence = Add(kKindPoint, "");
-  sequence.subkind = 100;
+  sequence.subkind = kPointSequence;
   sequence.letter = 3;
   doc.PointLetterEntry[1] = 2;
   doc.PointLetterEntry[3] = 3;

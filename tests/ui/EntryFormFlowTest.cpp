@@ -67,36 +67,38 @@ TEST_F(EntryFormFlowTest, NewEntriesOfEveryKindAskTheirFieldsInTurn) {
        "∠ABCの補助線"},
       {"arc", kPlane, 7, 255, 0, {Tool(11), Pick('B'), Pick('A'), Type("1")}, {{"回転角", 10}}, {"B", "A", "1"}, 11, false,
        "Aを中心としBを始点とする弧"},
-      {"point by coordinates", kPlane, 8, 255, 'E', {Type("1"), Type("2")}, {{"点Eのｘ座標", 11}, {"点Eのｙ座標", 13}},
-       {"1", "2", "E"}, 255, false, "平面の点"},
-      {"division turned general", kPlane, 8, 20, 'E', {Pick('A'), Pick('B'), Type("2"), Type("-1")},
-       {{"比率１", 10}, {"比率２", 12}}, {"AB", "2", "E", "-1"}, 0, false, "線分ABを 2 ： -1 に分ける点"},
-      {"internal division", kPlane, 8, 20, 'E', {Pick('A'), Pick('B'), Type("2"), Type("1")},
-       {{"比率１", 10}, {"比率２", 12}}, {"AB", "2", "E", "1"}, 20, false, "線分ABを 2 ： 1 に内分する点"},
-      {"excircle side asked again", kPlane, 8, 5, 'E',
-       {Pick('A'), Pick('B'), Pick('C'), Pick('A'), Pick('D'), Pick('B'), Pick('C')}, {}, {"ABC", "BC", "E"}, 5, false,
-       "△ABCのBCの外の傍心"},
-      {"centroid", kPlane, 8, 1, 'E', {Pick('A'), Pick('B'), Pick('C')}, {}, {"ABC", "", "E"}, 1, false, "△ABCの重心"},
-      {"foot of a perpendicular", kPlane, 8, 6, 'E', {Pick('D'), Pick('A'), Pick('B')}, {}, {"D", "AB", "E"}, 6, false,
-       "点Dから直線ABに下した垂線の足"},
-      {"rotation", kPlane, 8, 9, 'E', {Pick('A'), Pick('B'), Type("1")}, {{"回転角", 10}}, {"A", "B", "E", "1"}, 9, false,
-       nullptr},
-      {"on a circle", kPlane, 8, 10, 'E', {Figure(1), Type("1")}, {{"角位置", 10}}, {"1", "1", "E"}, 10, false,
-       "円s1上の点"},
+      {"point by coordinates", kPlane, 8, kByCoordinates, 'E', {Type("1"), Type("2")},
+       {{"点Eのｘ座標", 11}, {"点Eのｙ座標", 13}}, {"1", "2", "E"}, kByCoordinates, false, "平面の点"},
+      {"division turned general", kPlane, 8, kInternalDivision, 'E', {Pick('A'), Pick('B'), Type("2"), Type("-1")},
+       {{"比率１", 10}, {"比率２", 12}}, {"AB", "2", "E", "-1"}, kDivisionPoint, false, "線分ABを 2 ： -1 に分ける点"},
+      {"internal division", kPlane, 8, kInternalDivision, 'E', {Pick('A'), Pick('B'), Type("2"), Type("1")},
+       {{"比率１", 10}, {"比率２", 12}}, {"AB", "2", "E", "1"}, kInternalDivision, false,
+       "線分ABを 2 ： 1 に内分する点"},
+      {"excircle side asked again", kPlane, 8, kExcentre, 'E',
+       {Pick('A'), Pick('B'), Pick('C'), Pick('A'), Pick('D'), Pick('B'), Pick('C')}, {}, {"ABC", "BC", "E"}, kExcentre,
+       false, "△ABCのBCの外の傍心"},
+      {"centroid", kPlane, 8, kCentroid, 'E', {Pick('A'), Pick('B'), Pick('C')}, {}, {"ABC", "", "E"}, kCentroid, false,
+       "△ABCの重心"},
+      {"foot of a perpendicular", kPlane, 8, kFoot, 'E', {Pick('D'), Pick('A'), Pick('B')}, {}, {"D", "AB", "E"}, kFoot,
+       false, "点Dから直線ABに下した垂線の足"},
+      {"rotation", kPlane, 8, kRotation, 'E', {Pick('A'), Pick('B'), Type("1")}, {{"回転角", 10}}, {"A", "B", "E", "1"},
+       kRotation, false, nullptr},
+      {"on a circle", kPlane, 8, kPointOnCircle, 'E', {Figure(1), Type("1")}, {{"角位置", 10}}, {"1", "1", "E"},
+       kPointOnCircle, false, "円s1上の点"},
       {"surface", kSpace, 1, 255, 0, {Type("x^2+y^2")}, {{"3D陽関数　Z＝f(x,y) のf(x,y)", 1}}, {"x^2+y^2"}, 255, false,
        "３Ｄ陽 関 数 f(x,y)"},
       {"space curve", kSpace, 5, 255, 0, {Type("cos(t)"), Type("sin(t)"), Type("t"), Type("0"), Type("12")},
        {{"媒介変数　f(t)の入力", 3}, {"媒介変数　g(t)の入力", 3}, {"媒介変数　h(t)の入力", 3}, {"範囲の下限", 12},
         {"範囲の上限", 12}},
        {"cos(t)", "sin(t)", "0", "12", "t"}, 255, true, nullptr},
-      {"space point", kSpace, 8, 255, 'E', {Type("1"), Type("2"), Type("3")},
-       {{"空間の点のｘ座標", 1}, {"空間の点のｙ座標", 1}, {"空間の点のz座標", 1}}, {"1", "2", "E", "3"}, 255, false,
-       "空間の点"},
+      {"space point", kSpace, 8, kByCoordinates, 'E', {Type("1"), Type("2"), Type("3")},
+       {{"空間の点のｘ座標", 1}, {"空間の点のｙ座標", 1}, {"空間の点のz座標", 1}}, {"1", "2", "E", "3"}, kByCoordinates,
+       false, "空間の点"},
       {"space circle by a normal", kSpace, 7, 255, 0, {Tool(7), Pick('A'), Type("2"), Type("0"), Type("0"), Type("1")},
        {{"半径", 0}, {"法線のx方向", 0}, {"法線のy方向", 0}, {"法線のz方向", 0}}, {"A", "0", "0", "1", "2"}, 9, false,
        nullptr},
-      {"space rotation about a line", kSpace, 8, 34, 'E', {Pick('A'), Pick('B'), Pick('C')}, {}, {"AB", "C", "E"}, 34,
-       true, nullptr},
+      {"space rotation about a line", kSpace, 8, kRotationAboutAxis, 'E', {Pick('A'), Pick('B'), Pick('C')}, {},
+       {"AB", "C", "E"}, kRotationAboutAxis, true, nullptr},
   };
   for (const NewEntryCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -207,7 +209,7 @@ TEST_F(EntryFormFlowTest, OnlyNewEntriesAndChosenConstructionsStartTheInput) {
   const int function = Add(kKindExplicit, 255, {"x"});
   Open(function, 1);
   EXPECT_NE(Timer1().JobCode, job::EntryInput);
-  const int sequence = NewPoint('E', 100);
+  const int sequence = NewPoint('E', kPointSequence);
   Open(sequence, 0);
   EXPECT_NE(Timer1().JobCode, job::EntryInput);
   ui.PointConstructionChosen = 1;
@@ -218,11 +220,11 @@ TEST_F(EntryFormFlowTest, OnlyNewEntriesAndChosenConstructionsStartTheInput) {
 
 TEST_F(EntryFormFlowTest, ATriangleCentreTurnedIntoAnotherKeepsItsVertices) {
   BuildDocument(kPlane);
-  const int centre = NewPoint('E', 1);
+  const int centre = NewPoint('E', kCentroid);
   doc.FigureTable[centre].texts[0] = "ABC";
   SavedEntryCopy = doc.FigureTable[centre];
   // The navigator's point menu chose the circumcentre: it cleared the texts.
-  doc.FigureTable[centre].subkind = 2;
+  doc.FigureTable[centre].subkind = kCircumcentre;
   doc.FigureTable[centre].texts[0].clear();
   ui.PointConstructionChosen = 1;
   Open(centre, 1);
@@ -383,7 +385,7 @@ TEST_F(EntryFormFlowTest, StyleControlsSetTheirFields) {
 
 TEST_F(EntryFormFlowTest, APointSequenceIsEditedInTheSequenceItself) {
   BuildDocument(kPlane);
-  const int sequence = NewPoint('E', 100);
+  const int sequence = NewPoint('E', kPointSequence);
   std::vector<TSpacePoint>& list = doc.PointSequences[PointNumber('E')];
   list.assign(300, TSpacePoint{});
   for (size_t i = 0; i < list.size(); ++i) list[i].x = static_cast<Extended>(i);

@@ -145,7 +145,7 @@ TEST_F(EntryFormSetupTest, EntriesSetTheirTitleCaptionsAndRows) {
 TEST_F(EntryFormSetupTest, FieldsShowTheirTexts) {
   AddPoint('A', "0", "0");
   const int circle = Add(kKindFigure, 8, {"A", "2"});
-  const int point = NewPoint('E', 13);
+  const int point = NewPoint('E', kCircleIntersection);
   doc.FigureTable[point].texts[0] = "1";
   doc.FigureTable[point].texts[1] = "2";
   Refresh();
@@ -285,7 +285,7 @@ TEST_F(EntryFormSetupTest, ANewPointNamedAgainTakesItsNewLetterAsLabel) {
   AddPoint('A', "0", "0");
   const int segment = Add(kKindFigure, 3, {"A", "E"});
   doc.FigureTable[segment].letter2 = static_cast<uint8_t>(PointNumber('E'));
-  const int point = NewPoint('E', 255);
+  const int point = NewPoint('E', kByCoordinates);
   Refresh();
   input.Script({Type("1"), Type("2")});
   Enter(point, 0);

@@ -72,12 +72,12 @@ TEST_F(NavigatorModelTest, ACancelledAddLeavesNoHalfMadeEntry) {
     bool entryWindowAsked;
   };
   const Case cases[] = {
-      {"no name chosen for a point", kPlane, kKindPoint, 255, {}, false},
-      {"point named, entry window cancelled", kPlane, kKindPoint, 255, {21}, true},
-      {"CSV point list cancelled", kPlane, kKindPoint, 100, {21}, false},
-      {"explicit function cancelled", kPlane, kKindExplicit, 255, {}, true},
-      {"space surface cancelled", kSpace, kKindExplicit, 255, {}, true},
-      {"space point cancelled", kSpace, kKindPoint, 255, {21}, true},
+      {"no name chosen for a point", kPlane, kKindPoint, kByCoordinates, {}, false},
+      {"point named, entry window cancelled", kPlane, kKindPoint, kByCoordinates, {21}, true},
+      {"CSV point list cancelled", kPlane, kKindPoint, kPointSequence, {21}, false},
+      {"explicit function cancelled", kPlane, kKindExplicit, kByCoordinates, {}, true},
+      {"space surface cancelled", kSpace, kKindExplicit, kByCoordinates, {}, true},
+      {"space point cancelled", kSpace, kKindPoint, kByCoordinates, {21}, true},
   };
   for (const Case& c : cases) {
     ResetUiStateForTest();
@@ -128,13 +128,13 @@ TEST_F(NavigatorModelTest, ANewPolarCurveOpensWithAnEmptyRadiusAboutTheOrigin) {
 }
 
 TEST_F(NavigatorModelTest, ACsvPointListIsReadBeforeTheEntryWindow) {
-  ui.PendingPointConstruction = 100;
+  ui.PendingPointConstruction = kPointSequence;
   host.letters = {2};
   host.csvCounts = {5};
   host.entryWindows = {EntryWindowResult::Accepted};
   ClickAdd(kKindPoint);
   ASSERT_EQ(doc.EntryCount, 1);
-  EXPECT_EQ(doc.FigureTable[1].subkind, 100);
+  EXPECT_EQ(doc.FigureTable[1].subkind, kPointSequence);
   EXPECT_EQ(doc.PointSequenceDirty[2], 0);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"picker at 310,260", "csv 2", "entry 1,5,0 at 304"}));
   EXPECT_EQ(host.redraws, 2);  // once for the points read, once after the entry

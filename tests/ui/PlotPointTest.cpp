@@ -50,7 +50,7 @@ TEST_F(PlotPointTest, APointIsAddedAtTheSnappedPixelFromAFreshEntry) {
   EXPECT_EQ(doc.KindCounts[kKindPoint], 1);
   const Tfuncprop& p = doc.FigureTable[2];
   EXPECT_EQ(p.kind, kKindPoint);
-  EXPECT_EQ(p.subkind, 255);
+  EXPECT_EQ(p.subkind, kByCoordinates);
   EXPECT_EQ(p.letter, 2);
   EXPECT_EQ(p.texts[0], "2.00");
   EXPECT_EQ(p.texts[1], "2.00");
