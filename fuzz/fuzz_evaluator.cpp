@@ -34,7 +34,7 @@ void SetUpDocument() {
   InitFuncprop(doc.FigureTable[1], kKindExplicit);
   doc.FigureTable[1].texts[0] = "x+1";
   InitFuncprop(doc.FigureTable[2], kKindFigure);
-  doc.FigureTable[2].subkind = 8;
+  doc.FigureTable[2].subkind = kSphere;
   doc.FigureTable[2].letter = 4;
   doc.FigureTable[2].texts[1] = "angle(ABC/s1)";  // a radius that needs its own sphere
   doc.EntryCount = 2;

@@ -63,16 +63,16 @@ int MakeDocument(const std::string& what) {
   if (what == "curve") e = Add(kKindParametric, 255, {"cos(t)", "sin(2t)", "0", "2π"});
   if (what == "polar") e = Add(kKindPolar, 255, {"1+cos(t)", "0", "0", "0", "2π"});
   if (what == "region") e = Add(kKindRelation, 255, {"x^2+y^2<4"});
-  if (what == "segment") e = Add(kKindFigure, 3, {"A", "B"});
-  if (what == "circle") e = Add(kKindFigure, 8, {"A", "2"});
-  if (what == "division") e = AddPoint('D', {"AB", "2", "", "1"}, 20);
+  if (what == "segment") e = Add(kKindFigure, kMarkedSegment, {"A", "B"});
+  if (what == "circle") e = Add(kKindFigure, kCircle, {"A", "2"});
+  if (what == "division") e = AddPoint('D', {"AB", "2", "", "1"}, kInternalDivision);
   if (what == "sequence") {
-    e = AddPoint('D', {}, 100);
+    e = AddPoint('D', {}, kPointSequence);
     doc.PointSequences[doc.FigureTable[e].letter].resize(5);
   }
   if (what == "point" || what == "spoint") e = AddPoint('D', {"1", "2", "", "3"});
   if (what == "scurve") e = Add(kKindParametric, 255, {"cos(t)", "sin(t)", "0", "6", "t/6"});
-  if (what == "splane") e = Add(kKindFigure, 1, {"A", "0", "0", "1"});
+  if (what == "splane") e = Add(kKindFigure, kPlaneByNormal, {"A", "0", "0", "1"});
   if (!e) e = AddPoint('D', {"1", "2"});
   ClearUsageFlags();
   RecomputeParameterUsage();

@@ -47,7 +47,7 @@ void MakeDocument(bool space) {
   }
   Tfuncprop& circle = doc.FigureTable[++doc.EntryCount];
   InitFuncprop(circle, kKindFigure);
-  circle.subkind = 8;
+  circle.subkind = kCircle;
   circle.texts[0] = "A";
   circle.texts[1] = "2";
   ++doc.KindCounts[kKindFigure];

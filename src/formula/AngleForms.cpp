@@ -56,7 +56,7 @@ bool ReadSphere(int figure, const EvalPoint& at, Vec& centre, Extended& radius) 
   if (figure < 1 || figure > doc.KindCounts[kKindFigure] || entry > doc.EntryCount || entry > kMaxEntries)
     return false;
   const Tfuncprop& sphere = doc.FigureTable[entry];
-  if (sphere.kind != kKindFigure || sphere.subkind != 8) return false;
+  if (sphere.kind != kKindFigure || sphere.subkind != kSphere) return false;
   const int centrePoint = sphere.letter >= 1 && sphere.letter <= kMaxPoints ? sphere.letter : PointOfLetter(sphere.texts[0]);
   if (!ReadPoint(centrePoint, at, centre)) return false;
   // A radius whose formula comes back to a spherical angle has no value.

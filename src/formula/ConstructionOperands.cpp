@@ -85,7 +85,7 @@ bool FetchFigurePoint(int figureEntry, TSpacePoint& p) {
 }
 
 bool FetchCircle(const std::string& figureText, TCircleOperand& circle) {
-  const int e = FigureEntryOfText(figureText, {8});
+  const int e = FigureEntryOfText(figureText, {kCircle});  // a sphere in space
   if (!e || !FetchFigurePoint(e, circle.centre)) return false;
   circle.radiusText = Entry(e).texts[1];
   return true;
@@ -93,10 +93,11 @@ bool FetchCircle(const std::string& figureText, TCircleOperand& circle) {
 
 bool FetchLine(const std::string& figureText, TLineOperand& line) {
   const bool space = doc.Dimension == kSpace;
-  const int e = space ? FigureEntryOfText(figureText, {2, 3, 4, 5}) : FigureEntryOfText(figureText, {0, 1, 2, 3, 4, 5});
+  const int e = space ? FigureEntryOfText(figureText, {kLine, kMarkedSegment, kArrow, kRay})
+                      : FigureEntryOfText(figureText, {0, kLineByDirection, kLine, kMarkedSegment, kArrow, kRay});
   if (!e || !FetchFigurePoint(e, line.a)) return false;
   const Tfuncprop& figure = Entry(e);
-  if (figure.subkind <= 1) {  // a point and a direction
+  if (figure.subkind <= kLineByDirection) {  // a point and a direction
     Extended dx, dy;
     if (!EvaluateGeometryText(figure.texts[1], dx) || !EvaluateGeometryText(figure.texts[2], dy)) return false;
     line.b = VecAdd(line.a, MakePoint(dx, dy, 0));
@@ -111,10 +112,10 @@ bool FetchLine(const std::string& figureText, TLineOperand& line) {
 }
 
 bool FetchPlane(const std::string& figureText, TPlaneOperand& plane) {
-  const int e = FigureEntryOfText(figureText, {1, 9, 10});
+  const int e = FigureEntryOfText(figureText, {kPlaneByNormal, kCircleByNormal, kCircleOnSphere});
   if (!e) return false;
   const Tfuncprop& figure = Entry(e);
-  if (figure.subkind == 10) {
+  if (figure.subkind == kCircleOnSphere) {
     const TSphereSection section = SphereSectionCircle(e);
     plane.point = section.centre;
     plane.normal = section.normal;

@@ -110,7 +110,7 @@ void ClassifyFigure(Tfuncprop& entry) {
     return;
   }
   if (entry.kind == kKindFigure) {
-    entry.dragClass = entry.subkind == 8 && IsPlainConstant(entry.texts[1]) ? 9 : 10;  // a circle's radius
+    entry.dragClass = entry.subkind == kCircle && IsPlainConstant(entry.texts[1]) ? 9 : 10;  // a circle's radius
   } else if (entry.kind == kKindPoint) {
     if (coordinates)
       ClassifyCoordinatePoint(entry);
@@ -124,7 +124,7 @@ void KeepCommonFigures() {
   for (int e = 1; e <= doc.EntryCount;) {
     Tfuncprop& entry = doc.FigureTable[e];
     const bool kept = entry.kind == kKindParametric || entry.kind == kKindPoint ||
-                      (entry.kind == kKindFigure && entry.subkind >= 2 && entry.subkind <= 6);
+                      (entry.kind == kKindFigure && entry.subkind >= kLine && entry.subkind <= kPolyline);
     if (!kept) {
       DeleteFigure(e);
       continue;

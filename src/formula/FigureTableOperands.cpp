@@ -67,25 +67,29 @@ TextRoles PointOperandRoles(int code) {
 
 TextRoles FigureOperandRoles(int type, int dimension) {
   const bool space = dimension == kSpace;
-  switch (type) {
-    case 1:  // a point (in `letter`) and a direction or normal
+  switch (static_cast<FigureType>(type)) {
+    case kLineByDirection:  // a point (in `letter`) and a direction or normal
       return space ? TextRoles{_, S, S, S, _} : TextRoles{_, S, S, _, _};
-    case 6:
+    case kPolyline:
       return {L, _, _, _, _};
-    case 7:  // polygon; in space a geodesic on a sphere figure
+    case kFilledPolygon:  // in space a geodesic on a sphere figure
       return space ? TextRoles{F, L, _, _, _} : TextRoles{L, _, _, _, _};
-    case 8:  // centre and radius
-    case 12:
+    case kCircle:  // centre and radius
+    case kAngleMark:
       return {L, S, _, _, _};
-    case 9:  // in space a circle: centre, normal, radius
+    case kBulgingArc:  // in space a circle: centre, normal, radius
       return space ? TextRoles{L, S, S, S, S} : TextRoles{L, L, S, _, _};
-    case 10:  // Bézier curve; in space a circle on a sphere figure
+    case kBezier:  // in space a circle on a sphere figure
       return space ? TextRoles{F, S, S, S, S} : TextRoles{L, _, _, _, _};
-    case 11:
+    case kArcAboutCentre:
       return {L, L, S, _, _};
-    default:
-      return {};
+    case kLine:  // the end points are `letter` and `letter2`
+    case kMarkedSegment:
+    case kArrow:
+    case kRay:
+      break;
   }
+  return {};  // and any byte that is no figure type
 }
 
 int KindGroupStart(int kind) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formula/ConstructedPoints.h"
+#include "formula/FigureTypes.h"
 
 enum class TextRole : uint8_t {
   None,
@@ -21,7 +22,7 @@ using TextRoles = std::array<TextRole, 5>;
 // sequence have no construction operands.
 TextRoles PointOperandRoles(int code);
 // Texts of a figure, by figure type and dimension (a DimensionCode). The end points of
-// the types 1 to 5 live in the `letter` and `letter2` bytes, not in texts.
+// the types kLineByDirection to kRay live in the `letter` and `letter2` bytes, not in texts.
 TextRoles FigureOperandRoles(int type, int dimension);
 
 // First entry of a kind's group (the table is grouped by kind in ascending order).

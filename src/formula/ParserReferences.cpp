@@ -132,7 +132,7 @@ TreePtr Reader::ReadAngleForm(int32_t code, int open) {
     int groupStart = 0;
     for (int kind = 1; kind < kKindFigure; ++kind) groupStart += doc.KindCounts[kind];
     if (figure < 1 || figure > figures || !IsEntry(groupStart + figure) ||
-        doc.FigureTable[groupStart + figure].subkind != 8)
+        doc.FigureTable[groupStart + figure].subkind != kSphere)
       return Fail(a + 5);
   } else {
     return Fail(a);

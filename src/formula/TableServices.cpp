@@ -74,7 +74,7 @@ std::string FigureDescription(const Tfuncprop& entry) {
     case kKindPolar:
       return "r=" + entry.texts[0];
     case kKindFigure:
-      return entry.subkind == 8 ? sj("円周") : sj("線分");
+      return entry.subkind == kCircle ? sj("円周") : sj("線分");
     case kKindPoint:
       return entry.subkind == kByCoordinates ? "( " + entry.texts[0] + " , " + entry.texts[1] + " )" : std::string();
     default:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formula/ConstructedPoints.h"
+#include "formula/FigureTypes.h"
 
 // Entry kinds (4 is not used).
 enum : uint8_t {
@@ -25,7 +26,7 @@ inline constexpr int kNoPoint = 27;
 
 struct Tfuncprop {
   uint8_t kind = kKindExplicit;
-  // Kind 7: figure type; kind 8: a ConstructionCode.
+  // Kind 7: a FigureType; kind 8: a ConstructionCode.
   uint8_t subkind = kByCoordinates;
   uint8_t dashed = 0;
   uint8_t link = 0;  // entry this one derives from

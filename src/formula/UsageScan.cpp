@@ -209,9 +209,9 @@ void MarkFigureUsage(int entry) {
   if (entry < 1 || entry > doc.EntryCount) return;
   Tfuncprop& figure = Entry(entry);
   const int type = figure.subkind;
-  if (type >= 1 && type <= 5) {
+  if (type >= kLineByDirection && type <= kRay) {
     const bool first = UsePoint(figure.letter);
-    const bool second = type >= 2 && UsePoint(figure.letter2);
+    const bool second = type >= kLine && UsePoint(figure.letter2);
     if (first || second) figure.dependsOnParameter = 1;
   }
   MarkOperands(entry, FigureOperandRoles(type, doc.Dimension), kCollectOperand);

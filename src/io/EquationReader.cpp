@@ -221,8 +221,8 @@ void ReadSpaceEntry(LineReader& in, const EquationReadContext& c, Tfuncprop& e) 
       if (in.TakeKey(kNbd)) e.noBoundary = 1;
       if (in.TakeKey(kDash)) e.dashed = 1;
       e.subkind = in.TakeByte();
-      if (e.subkind == 6 && v > 568) e.continued = in.TakeText() == kCont;
-      if (e.subkind == 3 && v > 559) e.option64 = in.TakeByte();
+      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeText() == kCont;
+      if (e.subkind == kMarkedSegment && v > 559) e.option64 = in.TakeByte();
       e.letter = TakeLetter(in);
       e.letter2 = TakeLetter(in);
       break;
@@ -270,17 +270,17 @@ void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfu
       break;
     case kKindFigure: {
       e.subkind = in.TakeByte();
-      if (e.subkind == 6 && v > 568) e.continued = in.TakeText() == kCont;
+      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeText() == kCont;
       const bool oldTypeOne =
           c.generation == FileGeneration::RIRav || c.generation == FileGeneration::RIRav2;
-      if (oldTypeOne && e.subkind == 1) {
+      if (oldTypeOne && e.subkind == kLineByDirection) {
         e.texts[2] = e.texts[1];
         e.texts[1] = "1";
       }
-      if (e.subkind == 4 && v > 525) e.arrowStyle = in.TakeByte();
-      if (e.subkind == 3 && v > 559) e.option64 = in.TakeByte();
+      if (e.subkind == kArrow && v > 525) e.arrowStyle = in.TakeByte();
+      if (e.subkind == kMarkedSegment && v > 559) e.option64 = in.TakeByte();
       if (v > 591) e.angleWithin180 = in.TakeSwitch(kBlankFalse);
-      if (e.subkind == 7) {
+      if (e.subkind == kFilledPolygon) {
         e.brushStyle = in.TakeByte();
         e.brushColor = in.TakeInt32();
       } else {

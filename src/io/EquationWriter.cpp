@@ -118,8 +118,8 @@ void WriteSpaceEntry(LineWriter& w, const Tfuncprop& e) {
       if (e.noBoundary == 1) w.Line(kNbd);
       if (e.dashed == 1) w.Line(kDash);
       w.Int(e.subkind);
-      if (e.subkind == 6) w.Line(e.continued ? kCont : kNoCont);
-      if (e.subkind == 3) w.Int(e.option64);
+      if (e.subkind == kPolyline) w.Line(e.continued ? kCont : kNoCont);
+      if (e.subkind == kMarkedSegment) w.Int(e.option64);
       w.Int(e.letter);
       w.Int(e.letter2);
       break;
@@ -159,11 +159,11 @@ void WritePlaneEntry(LineWriter& w, const Tfuncprop& e) {
       break;
     case kKindFigure:
       w.Int(e.subkind);
-      if (e.subkind == 6) w.Line(e.continued ? kCont : kNoCont);
-      if (e.subkind == 4) w.Int(e.arrowStyle);
-      if (e.subkind == 3) w.Int(e.option64);
+      if (e.subkind == kPolyline) w.Line(e.continued ? kCont : kNoCont);
+      if (e.subkind == kArrow) w.Int(e.arrowStyle);
+      if (e.subkind == kMarkedSegment) w.Int(e.option64);
       w.Switch(e.angleWithin180 == 1, kBlankFalse);
-      if (e.subkind == 7) {
+      if (e.subkind == kFilledPolygon) {
         w.Int(e.brushStyle);
         w.Int(e.brushColor);
       } else {

@@ -44,17 +44,17 @@ PlaneEntryDrawer PlaneDrawerOfKind(int kind) {
 }
 
 SpaceEntryDrawer SpaceFigureDrawerOfType(int type, bool afterImage) {
-  switch (type) {
-    case 1: return afterImage ? nullptr : EntryDrawers.planeFigure;
-    case 2: case 3: case 4: case 5: case 6: return EntryDrawers.lineFigures3D;
-    case 7: return EntryDrawers.geodesic;
-    case 8: return afterImage ? nullptr : EntryDrawers.sphereFigure;
-    case 9: return EntryDrawers.circleByNormal;
-    case 10: return EntryDrawers.circleOnSphere;
-    case 11: return EntryDrawers.arcAboutLine;
-    case 12: return EntryDrawers.angleMark3D;
-    default: return nullptr;
+  switch (static_cast<FigureType>(type)) {
+    case kPlaneByNormal: return afterImage ? nullptr : EntryDrawers.planeFigure;
+    case kLine: case kMarkedSegment: case kArrow: case kRay: case kPolyline: return EntryDrawers.lineFigures3D;
+    case kGeodesic: return EntryDrawers.geodesic;
+    case kSphere: return afterImage ? nullptr : EntryDrawers.sphereFigure;
+    case kCircleByNormal: return EntryDrawers.circleByNormal;
+    case kCircleOnSphere: return EntryDrawers.circleOnSphere;
+    case kArcAboutLine: return EntryDrawers.arcAboutLine;
+    case kAngleMark: return EntryDrawers.angleMark3D;
   }
+  return nullptr;  // a byte that is no figure type
 }
 
 bool IsDrawnEntry(int index) { return index >= 1 && index <= doc.EntryCount && doc.FigureTable[index].shown; }

@@ -94,32 +94,32 @@ std::string DescribeFigureEntry(const Tfuncprop& entry) {
   const std::string& a = entry.texts[0];
   const std::string& b = entry.texts[1];
   switch (entry.subkind) {
-    case 1:
+    case kLineByDirection:
       return sj("点") + a + sj("と") + (space ? sj("法線") : sj("方向")) + sj("で決まる") +
              (space ? sj("平面") : sj("直線"));
-    case 2:
+    case kLine:
       return sj("直線") + a + b;
-    case 3:
+    case kMarkedSegment:
       return sj("線分") + a + b;
-    case 4:
+    case kArrow:
       return sj("線分") + a + sj("→") + b;
-    case 5:
+    case kRay:
       return sj("半直線") + a + b;
-    case 6:
+    case kPolyline:
       return a.empty() ? sj("折れ線") : a + sj("を結んだ折れ線");
-    case 7:
+    case kFilledPolygon:
       if (space) return sj("球面s") + Or(a, "*") + sj("上の") + Or(b, "**") + sj("を結ぶ最短路");
       return sj("多角形") + a + sj("(周囲+内部)");
-    case 8:
+    case kCircle:
       return sj("中心") + a + sj("半径") + b + (space ? sj("の球") : sj("の円"));
-    case 9:
+    case kBulgingArc:
       if (space) return sj("中心") + a + sj("半径") + entry.texts[4] + sj("の円");
       return sj("線分") + a + b + sj("の補助線");
-    case 10:
-      return sj(GetFigureToolCaption(10));
-    case 11:
+    case kBezier:
+      return sj(GetFigureToolCaption(kBezier));
+    case kArcAboutCentre:
       return b + sj("を中心とし") + a + sj("を始点とする弧");
-    case 12:
+    case kAngleMark:
       return sj("∠") + a + sj("の補助線");
     default:
       return {};

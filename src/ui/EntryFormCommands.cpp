@@ -9,7 +9,7 @@
 #include "ui/PointRename.h"
 
 namespace {
-bool IsTwoPointType(int type) { return type >= 2 && type <= 5; }
+bool IsTwoPointType(int type) { return type >= kLine && type <= kRay; }
 }  // namespace
 
 void EntryFormController::DefButtonClick() {

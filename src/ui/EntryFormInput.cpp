@@ -304,7 +304,7 @@ void EntryFormController::MarkPointsFor(const EntryFieldSpec& spec, EntryField f
   const Tfuncprop& e = Entry();
   if (e.kind == kKindPoint) {
     MarkUsedPointNames(2, 0, EditedEntryIndex - 1);
-  } else if (Space() && e.kind == kKindFigure && e.subkind == 7 && field == F::Equ2) {
+  } else if (Space() && e.kind == kKindFigure && e.subkind == kGeodesic && field == F::Equ2) {
     CountPointsOnCircle(static_cast<int>(rtl::StrToIntDef(rtl::Trim(e.texts[0]), 0)), true);
   } else {
     MarkUsedPointNames(2, 0, doc.EntryCount);

@@ -70,40 +70,40 @@ bool IsNormalField(EntryField f) { return f == F::Equ3 || f == F::Equ4 || f == F
 
 EntryFieldSpec PlaneFigure(int type, EntryField f) {
   switch (type) {
-    case 1:
+    case kLineByDirection:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Equ2) return Keyboard(1, "x方向の値", 0);
       if (f == F::Equ22) return Keyboard(2, "y方向の値", 0);
       break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    case kLine:
+    case kMarkedSegment:
+    case kArrow:
+    case kRay:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Equ2) return FigurePoint(2);
       break;
-    case 6:
-    case 7:
+    case kPolyline:
+    case kFilledPolygon:
       if (f == F::Equ1) return LetterList(0);
       break;
-    case 8:
+    case kCircle:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Min) return Keyboard(1, "半径", 0);
       break;
-    case 9:
+    case kBulgingArc:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Equ2) return FigurePoint(2);
       if (f == F::Equ22) return Keyboard(2, "半径", 0);
       break;
-    case 10:
+    case kBezier:
       if (f == F::Equ1) return Letters(0, 4);
       break;
-    case 11:
+    case kArcAboutCentre:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Equ2) return FigurePoint(2);
       if (f == F::Equ22) return Keyboard(2, "回転角", 10);
       break;
-    case 12:
+    case kAngleMark:
       if (f == F::Equ1) return Letters(0, 3);
       if (f == F::Equ2) return Keyboard(1, "半径", 0);
       break;
@@ -115,34 +115,34 @@ EntryFieldSpec PlaneFigure(int type, EntryField f) {
 
 EntryFieldSpec SpaceFigure(int type, EntryField f) {
   switch (type) {
-    case 1:
+    case kPlaneByNormal:
       if (f == F::Equ1) return FigurePoint(1);
       if (IsNormalField(f)) return Normal(f);
       break;
-    case 7:
+    case kGeodesic:
       if (f == F::Equ1) return FigureNumber(0, 12);
       if (f == F::Equ2) return Letters(1, 2);
       break;
-    case 8:
+    case kSphere:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Min) return Keyboard(1, "球の半径", 1);
       break;
-    case 9:
+    case kCircleByNormal:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Min) return Keyboard(4, "半径", 0);
       if (IsNormalField(f)) return Normal(f);
       break;
-    case 10:
+    case kCircleOnSphere:
       if (f == F::Equ1) return FigureNumber(0, 10);
       if (f == F::Equ2) return Keyboard(4, "球の中心との距離", 3);
       if (IsNormalField(f)) return Normal(f);
       break;
-    case 11:
+    case kArcAboutLine:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Equ2) return Letters(1, 2);
       if (f == F::Equ22) return Keyboard(2, "回転角", 10);
       break;
-    case 6:
+    case kPolyline:
       if (f == F::Equ1) return LetterList(0);
       break;
     default:

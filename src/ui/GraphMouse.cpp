@@ -23,7 +23,7 @@ namespace {
 
 constexpr gfx::Color kShiftLineColor = 0x00FFFF;  // yellow
 
-bool IsDraggedCircle(const Tfuncprop& e) { return e.kind == kKindFigure && e.subkind == 8 && e.dragClass == 9; }
+bool IsDraggedCircle(const Tfuncprop& e) { return e.kind == kKindFigure && e.subkind == kCircle && e.dragClass == 9; }
 bool IsDraggablePoint(const Tfuncprop& e) {
   return e.kind == kKindPoint && e.signedSubkind() < kPointSequence && e.dragClass != 10;
 }

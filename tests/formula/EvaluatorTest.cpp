@@ -363,7 +363,7 @@ TEST_F(EvaluatorTest, SphericalAngle) {
   PlacePoint(4, 0, 0, 0);  // D, the centre
   Tfuncprop& sphere = doc.FigureTable[1];
   InitFuncprop(sphere, kKindFigure);
-  sphere.subkind = 8;
+  sphere.subkind = kSphere;
   sphere.letter = 4;
   sphere.texts[1] = "1";
   doc.EntryCount = 1;

@@ -105,8 +105,8 @@ TEST_F(FigureClassifyTest, KeepCommonFiguresOnTheSwitchToSpace) {
   AddEntry(kKindExplicit, 255, {"x"});
   AddEntry(kKindRelation, 255, {"y=x"});
   AddEntry(kKindParametric, 255, {"cos(t)", "sin(t)", "0", "6"});
-  AddFigure(2, {}, 1, 2);
-  AddFigure(8, {"A", "1"});
+  AddFigure(kLine, {}, 1, 2);
+  AddFigure(kCircle, {"A", "1"});
   const int byCoordinates = AddPoint('A', kByCoordinates, {"1", "2x"});
   AddPoint('B', kRotation, {"O", "P", "B", "pi/3", "2"});
   const int division = AddPoint('C', kDivisionPoint, {"AB", "1", "C", "2"});
@@ -117,7 +117,7 @@ TEST_F(FigureClassifyTest, KeepCommonFiguresOnTheSwitchToSpace) {
   KeepCommonFigures();
   ASSERT_EQ(Kinds(), (std::vector<int>{5, 7, 8, 8, 8, 8}));
   EXPECT_EQ(doc.FigureTable[1].texts[0], "cos(t)");
-  EXPECT_EQ(doc.FigureTable[2].subkind, 2);
+  EXPECT_EQ(doc.FigureTable[2].subkind, kLine);
   const Tfuncprop& a = doc.FigureTable[3];
   EXPECT_EQ(a.dragAxes, 5);
   EXPECT_EQ(std::vector<std::string>(a.texts.begin(), a.texts.begin() + 4),

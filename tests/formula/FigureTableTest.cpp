@@ -140,11 +140,11 @@ TEST_F(FigureTableReferencesTest, DeletingAFigureRenumbersTheFiguresBehindIt) {
 TEST_F(FigureTableReferencesTest, SpaceConstructionsAndFiguresOnASphereAreRenumbered) {
   ResetProgramStateForTest();
   doc.Dimension = kSpace;
-  AddFigure(8, {"A", "1"});
-  AddFigure(8, {"A", "2"});
-  AddFigure(9, {"A", "1", "0", "0", "1"});
-  const int geodesic = AddFigure(7, {"2", "AB"});
-  const int onSphere = AddFigure(10, {"2", "1", "0", "0", "1"});
+  AddFigure(kSphere, {"A", "1"});
+  AddFigure(kSphere, {"A", "2"});
+  AddFigure(kCircleByNormal, {"A", "1", "0", "0", "1"});
+  const int geodesic = AddFigure(kGeodesic, {"2", "AB"});
+  const int onSphere = AddFigure(kCircleOnSphere, {"2", "1", "0", "0", "1"});
   AddPoint('A', kByCoordinates, {"0", "0", "", "0"});
   AddPoint('B', kPointOnSphere, {"2", "0", "", "0"});
   const int lineSphere = AddPoint('C', kLineSphereSpace, {"2", "AB"});
@@ -263,7 +263,7 @@ TEST_F(FigureTableTest, LinkSegmentPointsReusesEqualPointsAndAddsTheOthers) {
   ASSERT_TRUE(LinkSegmentPoints());
   ASSERT_EQ(Kinds(), (std::vector<int>{7, 8, 8}));
   const Tfuncprop& figure = doc.FigureTable[1];
-  EXPECT_EQ(figure.subkind, 3);
+  EXPECT_EQ(figure.subkind, kMarkedSegment);
   EXPECT_EQ(figure.letter2, 1) << "the equal point";
   EXPECT_EQ(figure.letter, 2) << "a new point";
   EXPECT_EQ(figure.texts[2], "");

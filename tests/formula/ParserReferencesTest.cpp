@@ -89,7 +89,7 @@ TEST_F(ParserReferencesTest, AngleForms) {
   // On a sphere (space only): the figure number counts the figures and must name a sphere.
   doc.Dimension = kSpace;
   InitFuncprop(doc.FigureTable[1], kKindFigure);
-  doc.FigureTable[1].subkind = 8;
+  doc.FigureTable[1].subkind = kSphere;
   doc.EntryCount = 1;
   doc.KindCounts[kKindFigure] = 1;
   Tfrec* t = ParseExpression("angle(ABC/s1)", 2);
@@ -98,7 +98,7 @@ TEST_F(ParserReferencesTest, AngleForms) {
   EXPECT_EQ(t->right->value, 1);
   DisposeTree(t);
   EXPECT_FALSE(Valid("angle(ABC/s2)"));
-  doc.FigureTable[1].subkind = 3;
+  doc.FigureTable[1].subkind = kMarkedSegment;
   EXPECT_FALSE(Valid("angle(ABC/s1)"));
 }
 

@@ -77,7 +77,7 @@ TEST_F(UsageScanTest, ADocumentWithoutParametersStaysOnTheBackLayer) {
   const int f = AddEntry(kKindExplicit, 255, {"sin(x)"});
   const int relation = AddEntry(kKindRelation, 255, {"x^2+y^2<1"});
   AddPoint('A', kByCoordinates, {"1", "2"});
-  const int segment = AddFigure(3, {}, PointNumber('A'), PointNumber('A'));
+  const int segment = AddFigure(kMarkedSegment, {}, PointNumber('A'), PointNumber('A'));
   Scan();
   EXPECT_EQ(Layer(f), "back");
   EXPECT_EQ(Layer(relation), "back");
@@ -143,11 +143,11 @@ TEST_F(UsageScanTest, FiguresNamedByConstructionsAreInUse) {
   for (const Case& c : cases) {
     ResetProgramStateForTest();
     doc.Dimension = static_cast<uint8_t>(c.dimension);
-    AddFigure(2, {}, PointNumber('A'), PointNumber('B'));
-    AddFigure(3, {}, PointNumber('B'), PointNumber('C'));
-    AddFigure(8, {"A", "1"});
-    AddFigure(8, {"B", "1"});
-    AddFigure(c.dimension == kSpace ? 9 : 6, {"C", "0", "0", "1", "1"});
+    AddFigure(kLine, {}, PointNumber('A'), PointNumber('B'));
+    AddFigure(kMarkedSegment, {}, PointNumber('B'), PointNumber('C'));
+    AddFigure(kCircle, {"A", "1"});
+    AddFigure(kCircle, {"B", "1"});
+    AddFigure(c.dimension == kSpace ? kCircleByNormal : kPolyline, {"C", "0", "0", "1", "1"});
     for (char letter : {'A', 'B', 'C'}) AddPoint(letter, 255, {"0", "0", "", "0"});
     AddPoint('D', c.code, c.texts);
     Scan();
@@ -161,7 +161,7 @@ TEST_F(UsageScanTest, FiguresNamedByConstructionsAreInUse) {
 TEST_F(UsageScanTest, AMovingFigureMovesThePointsOnIt) {
   AddPoint('A', kByCoordinates, {"0", "0"});
   AddPoint('B', kByCoordinates, {"3", "0"});
-  const int circle = AddFigure(8, {"A", "a"});
+  const int circle = AddFigure(kCircle, {"A", "a"});
   const int onCircle = AddPoint('C', kPointOnCircle, {"1", "pi/4"});
   const int foot = AddPoint('D', kFoot, {"C", "AB"});
   Scan();
@@ -174,8 +174,8 @@ TEST_F(UsageScanTest, AMovingFigureMovesThePointsOnIt) {
   doc.Dimension = kSpace;
   AddPoint('A', kByCoordinates, {"b", "0", "", "0"});
   AddPoint('B', kByCoordinates, {"1", "0", "", "0"});
-  const int sphere = AddFigure(8, {"A", "2"});
-  const int geodesic = AddFigure(7, {"1", "BB"});  // moves only with its sphere
+  const int sphere = AddFigure(kSphere, {"A", "2"});
+  const int geodesic = AddFigure(kGeodesic, {"1", "BB"});  // moves only with its sphere
   const int tetra = AddPoint('C', kTetrahedronCentroid, {"ABAB"});
   DefineConstants({"Ax"});
   Scan();
@@ -209,7 +209,7 @@ TEST_F(UsageScanTest, MarkPointLettersAddsMarksAndReadsSingleByteLettersOnly) {
 
 TEST_F(UsageScanTest, ClearUsageFlagsAndScanTextUsage) {
   AddEntry(kKindExplicit, 255, {"x"});
-  const int figure = AddFigure(3, {});
+  const int figure = AddFigure(kMarkedSegment, {});
   const int point = AddPoint('B', kByCoordinates, {"0", "0"});
   DefineConstants({"1"});
   doc.FigureTable[1].usesPoint = 1;

@@ -79,7 +79,7 @@ TEST_F(PipelineTest, TheUsageScanDecidesTheLayer) {
       e.texts[2] = "0";
       e.texts[3] = "6";
     }
-    if (r.kind == kKindFigure) e.subkind = 6;
+    if (r.kind == kKindFigure) e.subkind = kPolyline;
     if (r.kind == kKindPoint) {
       e.texts[1] = "2";
       e.letter = 1;
@@ -253,8 +253,8 @@ TEST_F(PipelineTest, SpaceModeHandsTheSceneToTheSpaceRenderer) {
   EntryDrawers.geodesic = [](gfx::Canvas& c, int i) { pale.push_back({LayerOf(c), -i}); };
   EntryDrawers.pointEntry3D = [](gfx::Canvas& c, int i, uint8_t) { pale.push_back({LayerOf(c), 100 + i}); };
   Add(kKindParametric, "cos(t)", 0, 1);
-  Add(kKindFigure, "", 1).subkind = 7;
-  Add(kKindFigure, "", 1).subkind = 1;  // a plane leaves none
+  Add(kKindFigure, "", 1).subkind = kGeodesic;
+  Add(kKindFigure, "", 1).subkind = kPlaneByNormal;  // leaves none
   Add(kKindPoint, "P", 1).afterImage = 0;
   Add(kKindPoint, "Q", 1);
   modes.AnimationMode = kAnimationNone;

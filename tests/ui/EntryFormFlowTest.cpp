@@ -34,7 +34,7 @@ class EntryFormFlowTest : public EntryFormTest {
     AddPoint('B', "3", "0");
     AddPoint('C', "0", "3");
     AddPoint('D', "1", "1");
-    Add(kKindFigure, 8, {"A", "3"});
+    Add(kKindFigure, kCircle, {"A", "3"});
     doc.FigureTable[KindGroupStart(kKindFigure)].letter = static_cast<uint8_t>(PointNumber('A'));
     Refresh();
   }
@@ -56,17 +56,17 @@ TEST_F(EntryFormFlowTest, NewEntriesOfEveryKindAskTheirFieldsInTurn) {
       {"polar", kPlane, 6, 255, 0, {Type("1+cos(t)"), Type("-1"), Type("3")},
        {{"極方程式　r=f(t) のf(t)", 3}, {"範囲の下限", 12}, {"範囲の上限", 12}}, {"1+cos(t)", "", "", "-1", "3"}, 255,
        true, nullptr},
-      {"segment", kPlane, 7, 255, 0, {Tool(3), Pick('A'), Pick('B')}, {}, {"A", "B"}, 3, false, "線分AB"},
+      {"segment", kPlane, 7, 255, 0, {Tool(3), Pick('A'), Pick('B')}, {}, {"A", "B"}, kMarkedSegment, false, "線分AB"},
       {"polyline", kPlane, 7, 255, 0, {Tool(6), Pick('A'), PaletteOk(), Pick('B'), Pick('C'), PaletteOk()}, {},
-       {"ABC"}, 6, false, "ABCを結んだ折れ線"},
-      {"circle", kPlane, 7, 255, 0, {Tool(8), Pick('A'), Type("2")}, {{"半径", 0}}, {"A", "2"}, 8, false,
+       {"ABC"}, kPolyline, false, "ABCを結んだ折れ線"},
+      {"circle", kPlane, 7, 255, 0, {Tool(8), Pick('A'), Type("2")}, {{"半径", 0}}, {"A", "2"}, kCircle, false,
        "中心A半径2の円"},
       {"line by direction", kPlane, 7, 255, 0, {Tool(1), Pick('B'), Type("1"), Type("2")},
-       {{"x方向の値", 0}, {"y方向の値", 0}}, {"B", "1", "2"}, 1, false, "点Bと方向で決まる直線"},
-      {"angle mark", kPlane, 7, 255, 0, {Tool(12), Pick('A'), Pick('B'), Pick('C')}, {}, {"ABC", "20"}, 12, false,
-       "∠ABCの補助線"},
-      {"arc", kPlane, 7, 255, 0, {Tool(11), Pick('B'), Pick('A'), Type("1")}, {{"回転角", 10}}, {"B", "A", "1"}, 11, false,
-       "Aを中心としBを始点とする弧"},
+       {{"x方向の値", 0}, {"y方向の値", 0}}, {"B", "1", "2"}, kLineByDirection, false, "点Bと方向で決まる直線"},
+      {"angle mark", kPlane, 7, 255, 0, {Tool(12), Pick('A'), Pick('B'), Pick('C')}, {}, {"ABC", "20"}, kAngleMark,
+       false, "∠ABCの補助線"},
+      {"arc", kPlane, 7, 255, 0, {Tool(11), Pick('B'), Pick('A'), Type("1")}, {{"回転角", 10}}, {"B", "A", "1"},
+       kArcAboutCentre, false, "Aを中心としBを始点とする弧"},
       {"point by coordinates", kPlane, 8, kByCoordinates, 'E', {Type("1"), Type("2")},
        {{"点Eのｘ座標", 11}, {"点Eのｙ座標", 13}}, {"1", "2", "E"}, kByCoordinates, false, "平面の点"},
       {"division turned general", kPlane, 8, kInternalDivision, 'E', {Pick('A'), Pick('B'), Type("2"), Type("-1")},
@@ -95,8 +95,8 @@ TEST_F(EntryFormFlowTest, NewEntriesOfEveryKindAskTheirFieldsInTurn) {
        {{"空間の点のｘ座標", 1}, {"空間の点のｙ座標", 1}, {"空間の点のz座標", 1}}, {"1", "2", "E", "3"}, kByCoordinates,
        false, "空間の点"},
       {"space circle by a normal", kSpace, 7, 255, 0, {Tool(7), Pick('A'), Type("2"), Type("0"), Type("0"), Type("1")},
-       {{"半径", 0}, {"法線のx方向", 0}, {"法線のy方向", 0}, {"法線のz方向", 0}}, {"A", "0", "0", "1", "2"}, 9, false,
-       nullptr},
+       {{"半径", 0}, {"法線のx方向", 0}, {"法線のy方向", 0}, {"法線のz方向", 0}}, {"A", "0", "0", "1", "2"},
+       kCircleByNormal, false, nullptr},
       {"space rotation about a line", kSpace, 8, kRotationAboutAxis, 'E', {Pick('A'), Pick('B'), Pick('C')}, {},
        {"AB", "C", "E"}, kRotationAboutAxis, true, nullptr},
   };
@@ -259,7 +259,7 @@ TEST_F(EntryFormFlowTest, CorrectionsCancelledGiveTheSavedEntryBack) {
        }},
       {"segment", 2,
        [] {
-         const int e = Add(kKindFigure, 3, {"A", "B"});
+         const int e = Add(kKindFigure, kMarkedSegment, {"A", "B"});
          doc.FigureTable[e].letter = static_cast<uint8_t>(PointNumber('A'));
          doc.FigureTable[e].letter2 = static_cast<uint8_t>(PointNumber('B'));
          return e;

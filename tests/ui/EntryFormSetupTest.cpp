@@ -144,7 +144,7 @@ TEST_F(EntryFormSetupTest, EntriesSetTheirTitleCaptionsAndRows) {
 
 TEST_F(EntryFormSetupTest, FieldsShowTheirTexts) {
   AddPoint('A', "0", "0");
-  const int circle = Add(kKindFigure, 8, {"A", "2"});
+  const int circle = Add(kKindFigure, kCircle, {"A", "2"});
   const int point = NewPoint('E', kCircleIntersection);
   doc.FigureTable[point].texts[0] = "1";
   doc.FigureTable[point].texts[1] = "2";
@@ -241,7 +241,7 @@ TEST_F(EntryFormSetupTest, AFigureChangesItsType) {
   AddPoint('A', "0", "0");
   AddPoint('B', "3", "0");
   AddPoint('C', "0", "3");
-  const int segment = Add(kKindFigure, 3, {"A", "B"});
+  const int segment = Add(kKindFigure, kMarkedSegment, {"A", "B"});
   doc.FigureTable[segment].letter = static_cast<uint8_t>(PointNumber('A'));
   doc.FigureTable[segment].letter2 = static_cast<uint8_t>(PointNumber('B'));
   doc.FigureTable[segment].dashed = 1;
@@ -251,7 +251,7 @@ TEST_F(EntryFormSetupTest, AFigureChangesItsType) {
   Correct(segment);
   input.Script({Tool(5)});
   form->ChangeFigureType();
-  EXPECT_EQ(doc.FigureTable[segment].subkind, 5);
+  EXPECT_EQ(doc.FigureTable[segment].subkind, kRay);
   EXPECT_EQ(doc.FigureTable[segment].texts[0], "A");
   EXPECT_EQ(doc.FigureTable[segment].dashed, 1);
   EXPECT_TRUE(input.keyboardCalls.empty());
@@ -262,12 +262,12 @@ TEST_F(EntryFormSetupTest, AFigureChangesItsType) {
   input.Script({Tool(8), Pick('C'), Cancel()});
   form->ChangeFigureType();
   EXPECT_EQ(doc.FigureTable[segment], ray);
-  EXPECT_EQ(form->FigureToolCode, 5);
+  EXPECT_EQ(form->FigureToolCode, kRay);
   // Its old second end may be the centre.
   input.Script({Tool(8), Pick('B'), Type("2")});
   form->ChangeFigureType();
   const Tfuncprop& circle = doc.FigureTable[segment];
-  EXPECT_EQ(circle.subkind, 8);
+  EXPECT_EQ(circle.subkind, kCircle);
   EXPECT_EQ(circle.texts[0], "B");
   EXPECT_EQ(circle.texts[1], "2");
   EXPECT_EQ(circle.dashed, 0);
@@ -283,7 +283,7 @@ TEST_F(EntryFormSetupTest, AFigureChangesItsType) {
 
 TEST_F(EntryFormSetupTest, ANewPointNamedAgainTakesItsNewLetterAsLabel) {
   AddPoint('A', "0", "0");
-  const int segment = Add(kKindFigure, 3, {"A", "E"});
+  const int segment = Add(kKindFigure, kMarkedSegment, {"A", "E"});
   doc.FigureTable[segment].letter2 = static_cast<uint8_t>(PointNumber('E'));
   const int point = NewPoint('E', kByCoordinates);
   Refresh();

@@ -158,7 +158,7 @@ TEST_F(GraphMouseTest, RadiusAngleAndRatioDrags) {
   AddTestPoint('C', {"0", "0"});
   AddTestPoint('A', {"-4", "-4"});
   AddTestPoint('B', {"-1", "-4"});
-  const int circle = AddTestFigure(8, {"C", "1"}, 'C');
+  const int circle = AddTestFigure(kCircle, {"C", "1"}, 'C');
   const int onCircle = AddTestPoint('L', {"1", "0.5", "L"}, 10);
   const int division = AddTestPoint('E', {"AB", "1", "E", "2"}, 0);
   Ready();

@@ -240,7 +240,7 @@ TEST_F(NavigatorListTest, RowTablesGrowWithAFullDocument) {
   Entries(kKindExplicit, 40);
   Entries(kKindRelation, 50);
   Points(25);
-  for (int i = 0; i < 25; ++i) AddTestFigure(3, {}, 'A', 'B');
+  for (int i = 0; i < 25; ++i) AddTestFigure(kMarkedSegment, {}, 'A', 'B');
   doc.DefinedFunctionCount = doc.DefinedConstantCount = 20;
   ASSERT_EQ(doc.EntryCount, kMaxEntries);
   const NavigatorList list = Build();

@@ -195,10 +195,10 @@ class FigureNumbersTest : public NavigatorModelTest {
     AddTestPoint('A', {"0", "0"});
     AddTestPoint('B', {"3", "0"});
     AddTestPoint('C', {"0", "3"});
-    s1 = AddTestFigure(3, {}, 'A', 'C');
-    s2 = AddTestFigure(8, {"A", "1"});
-    AddTestFigure(8, {"B", "1"});
-    AddTestFigure(2, {}, 'A', 'B');
+    s1 = AddTestFigure(kMarkedSegment, {}, 'A', 'C');
+    s2 = AddTestFigure(kCircle, {"A", "1"});
+    AddTestFigure(kCircle, {"B", "1"});
+    AddTestFigure(kLine, {}, 'A', 'B');
     d = AddTestPoint('D', {"3", "1"}, 10);
     e = AddTestPoint('E', {"2", "3"}, 13);
     l = AddTestPoint('L', {"C", "4"}, 26);

@@ -38,7 +38,7 @@ TEST_F(PlotPointTest, APointIsAddedAtTheSnappedPixelFromAFreshEntry) {
   // A stale record beyond the table, as a deleted entry leaves it.
   Tfuncprop& stale = doc.FigureTable[2];
   stale.kind = kKindFigure;
-  stale.subkind = 6;
+  stale.subkind = kPolyline;
   stale.texts = {"X", "Y", "Z", "W", "V"};
   stale.color = 0x00FF00;
   ui.PointConstructionChosen = 1;
