@@ -155,7 +155,7 @@ void ParameterPanelModel::ApplyParameterValues(int mode) {
     if (rows_[row].shown) rewrite(row, AngleRadians(RowValue(row), AngleInDegrees(row)));
   if (mode == 1) {
     int firstPoint = 1;
-    for (int kind = 1; kind <= 7; ++kind) firstPoint += doc.KindCounts[kind];
+    for (int kind = kKindExplicit; kind < kKindPoint; ++kind) firstPoint += doc.KindCounts[kind];
     for (int entry = firstPoint; entry <= doc.EntryCount; ++entry) AppendFigureValueNodes(entry, tail);
   }
   Changed();

@@ -51,7 +51,7 @@ int PointOfLetter(const std::string& text) {
 // Centre and radius of the sphere that is the figure-th figure entry.
 bool ReadSphere(int figure, const EvalPoint& at, Vec& centre, Extended& radius) {
   int groupStart = 0;
-  for (int kind = 1; kind < kKindFigure; ++kind) groupStart += doc.KindCounts[kind];
+  for (int kind = kKindExplicit; kind < kKindFigure; ++kind) groupStart += doc.KindCounts[kind];
   const int entry = groupStart + figure;
   if (figure < 1 || figure > doc.KindCounts[kKindFigure] || entry > doc.EntryCount || entry > kMaxEntries)
     return false;

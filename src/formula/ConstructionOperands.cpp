@@ -66,7 +66,7 @@ int FigureEntryOfText(const std::string& text, std::initializer_list<int> types)
   if (!rtl::TryStrToInt(rtl::Trim(text), n) || n < 1 || n > doc.KindCounts[kKindFigure]) return 0;
   // The figures follow the kinds 1 to 6 (the navigator's FunctionEntryCount).
   int first = 0;
-  for (int kind = 1; kind < kKindFigure; ++kind) first += doc.KindCounts[kind];
+  for (int kind = kKindExplicit; kind < kKindFigure; ++kind) first += doc.KindCounts[kind];
   const int64_t e = first + n;
   if (e > doc.EntryCount || e > kMaxEntries) return 0;
   const Tfuncprop& figure = Entry(static_cast<int>(e));

@@ -55,7 +55,7 @@ int EndPointOfOldFigure(const Tfuncprop& figure, const std::string& x, const std
 
 bool InsertEntry(const Tfuncprop& record) {
   const int kind = record.kind;
-  if (kind < 1 || kind > kKindPoint || doc.EntryCount >= kMaxEntries) return false;
+  if (kind < kKindExplicit || kind > kKindPoint || doc.EntryCount >= kMaxEntries) return false;
   const int target = KindGroupStart(kind + 1);  // after the count of the kind has grown by one
   if (target > doc.EntryCount + 1) return false;  // counts that disagree with the table
   ++doc.KindCounts[kind];

@@ -130,7 +130,7 @@ TreePtr Reader::ReadAngleForm(int32_t code, int open) {
     }
     const int figures = doc.KindCounts[kKindFigure];
     int groupStart = 0;
-    for (int kind = 1; kind < kKindFigure; ++kind) groupStart += doc.KindCounts[kind];
+    for (int kind = kKindExplicit; kind < kKindFigure; ++kind) groupStart += doc.KindCounts[kind];
     if (figure < 1 || figure > figures || !IsEntry(groupStart + figure) ||
         doc.FigureTable[groupStart + figure].subkind != kSphere)
       return Fail(a + 5);

@@ -10,12 +10,12 @@ using gfx::Color;
 
 Color KindDefaultColor(std::uint8_t kind, Color fallback) {
   switch (kind) {
-    case 1: return 0x800040;
-    case 2:
-    case 5: return 0x8000FF;
-    case 3: return 0xFF0080;
-    case 4: return 0x408000;
-    case 6: return 0x000000;
+    case kKindExplicit: return 0x800040;
+    case kKindDerivative:
+    case kKindParametric: return 0x8000FF;
+    case kKindRelation: return 0xFF0080;
+    case 4: return 0x408000;  // no entry has kind 4; the calculus animations take its colour
+    case kKindPolar: return 0x000000;
     default: return fallback;
   }
 }

@@ -78,7 +78,8 @@ void EntryFormController::FormShow() {
   ui.InputCancelled = 0;
   SetupEntry();
   const Tfuncprop& e = Entry();
-  const bool newEntry = (EntryFormMode == 0 || EntryFormMode == 3) && e.kind < 9 && e.signedSubkind() < kPointSequence;
+  const bool newEntry = (EntryFormMode == 0 || EntryFormMode == 3) && e.kind <= kKindPoint &&
+                        e.signedSubkind() < kPointSequence;
   const bool constructionChosen = EntryFormMode == 1 && e.kind == kKindPoint && ui.PointConstructionChosen;
   Timer1().SetJobAction(job::EntryInput, [this] { StartEntryInput(); });
   if (newEntry || constructionChosen) Timer1().Arm(job::EntryInput);

@@ -221,8 +221,8 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
 
 TEST_F(DocumentStateTest, ResetEmptiesAPopulatedDocument) {
   doc.EntryCount = 3;
-  doc.KindCounts[1] = 2;
-  doc.KindCounts[8] = 1;
+  doc.KindCounts[kKindExplicit] = 2;
+  doc.KindCounts[kKindPoint] = 1;
   doc.FigureTable[1].texts[0] = "x^2";
   doc.FigureTable[3].kind = kKindPoint;
   doc.LabelCount = 2;
@@ -241,7 +241,7 @@ TEST_F(DocumentStateTest, ResetEmptiesAPopulatedDocument) {
   ResetAllSettings(1);
 
   EXPECT_EQ(doc.EntryCount, 0);
-  EXPECT_EQ(doc.KindCounts[1], 0);
+  EXPECT_EQ(doc.KindCounts[kKindExplicit], 0);
   EXPECT_EQ(doc.FigureTable[1], Tfuncprop{});
   EXPECT_EQ(doc.FigureTable[3].kind, kKindExplicit);
   EXPECT_EQ(doc.LabelCount, 0);

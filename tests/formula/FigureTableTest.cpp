@@ -51,10 +51,10 @@ TEST_F(FigureTableTest, DeleteClosesTheGapAndCounts) {
   DeleteFigure(2);
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 3}));
   EXPECT_EQ(doc.FigureTable[2].texts[0], "relation");
-  EXPECT_EQ(doc.KindCounts[1], 1);
+  EXPECT_EQ(doc.KindCounts[kKindExplicit], 1);
   DeleteFigure(2);  // the last entry: only the counts change
   EXPECT_EQ(Kinds(), (std::vector<int>{1}));
-  EXPECT_EQ(doc.KindCounts[3], 0);
+  EXPECT_EQ(doc.KindCounts[kKindRelation], 0);
   EXPECT_EQ(doc.FigureTable[2], Tfuncprop{}) << "the freed slot is a fresh entry";
   DeleteFigure(0);
   DeleteFigure(2);

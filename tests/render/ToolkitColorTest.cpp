@@ -71,13 +71,13 @@ TEST_F(Colours, OutputModeOnCanvases) {
 }
 
 TEST_F(Colours, TablesOfKindsHatchesAndDashes) {
-  EXPECT_EQ(KindDefaultColor(1, 7), 0x800040u);
-  EXPECT_EQ(KindDefaultColor(2, 7), 0x8000FFu);
-  EXPECT_EQ(KindDefaultColor(5, 7), 0x8000FFu);
-  EXPECT_EQ(KindDefaultColor(3, 7), 0xFF0080u);
+  EXPECT_EQ(KindDefaultColor(kKindExplicit, 7), 0x800040u);
+  EXPECT_EQ(KindDefaultColor(kKindDerivative, 7), 0x8000FFu);
+  EXPECT_EQ(KindDefaultColor(kKindParametric, 7), 0x8000FFu);
+  EXPECT_EQ(KindDefaultColor(kKindRelation, 7), 0xFF0080u);
   EXPECT_EQ(KindDefaultColor(4, 7), 0x408000u);
-  EXPECT_EQ(KindDefaultColor(6, 7), 0u);
-  EXPECT_EQ(KindDefaultColor(8, 7), 7u);
+  EXPECT_EQ(KindDefaultColor(kKindPolar, 7), 0u);
+  EXPECT_EQ(KindDefaultColor(kKindPoint, 7), 7u);
   EXPECT_EQ(HatchBrushStyle(1), gfx::BrushStyle::BDiagonal);
   EXPECT_EQ(HatchBrushStyle(2), gfx::BrushStyle::FDiagonal);
   EXPECT_EQ(HatchBrushStyle(3), gfx::BrushStyle::DiagCross);
