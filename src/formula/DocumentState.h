@@ -19,6 +19,7 @@
 #include "formula/AnimationModes.h"
 #include "formula/CoordinateSystems.h"
 #include "formula/Dimensions.h"
+#include "formula/OutputColorModes.h"
 #include "formula/SnapModes.h"
 #include "formula/SpacePoint.h"
 #include "formula/Tfuncprop.h"
@@ -71,7 +72,7 @@ struct TPrintSettings {
   uint8_t option1 = 0, option2 = 1;
   uint8_t Frame = 1;
   int32_t TitleLeft = 50, TitleTop = 150, PictureLeft = 0, PictureTop = 200, PictureWidth = 1000;
-  uint8_t ColorMode = 0;  // the print's colour choice; the screen keeps OutputColorMode
+  uint8_t ColorMode = kOutputColour;  // the print's colour choice; the screen keeps OutputColorMode
 };
 
 // Samples of a surface z = f(x, y): (N+1) x (N+1) points, row-major.
@@ -195,7 +196,7 @@ struct ModeFlags {
   uint8_t AnimationMode = kAnimationNone;  // an AnimationModeCode
   uint8_t PreviousAnimationMode = kAnimationNormal;
   uint8_t SnapMode = kSnapIdle;  // a SnapModeCode
-  uint8_t OutputColorMode = 0;  // 0 colour, 1 grey, 2 black and white
+  uint8_t OutputColorMode = kOutputColour;  // an OutputColorModeCode
   // Cleared by ResetModeFlags.
   uint8_t AfterImageOn = 0, LocusOn = 0;
   uint8_t LabelsShown = 1;

@@ -334,7 +334,7 @@ void ReadSpaceBlock(LineReader& in, const EquationReadContext& c) {
   doc.ShadingLevel = std::clamp(in.TakeInt32(), 5, 30);
   doc.SpaceColorsNotInverted = in.TakeSwitch(kTrueFalse);
   const std::string colors = in.TakeText();
-  modes.OutputColorMode = colors == "true" ? 2 : colors == kGray ? 1 : 0;
+  modes.OutputColorMode = colors == "true" ? kOutputBlackAndWhite : colors == kGray ? kOutputGrey : kOutputColour;
   doc.Axes3DShown = in.TakeSwitch(kTrueFalse);
   doc.RangeBoxShown = in.TakeSwitch(kTrueFalse);
   if (v > 569) doc.PointPerpendicularsShown = in.TakeSwitch(kTrueFalse);

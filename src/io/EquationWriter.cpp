@@ -196,7 +196,9 @@ void WriteSpaceBlock(LineWriter& w) {
   w.Int(doc.SurfaceGridN);
   w.Int(doc.ShadingLevel);
   w.Switch(doc.SpaceColorsNotInverted, kTrueFalse);
-  w.Line(modes.OutputColorMode == 1 ? kGray : modes.OutputColorMode == 2 ? "true" : "false");
+  w.Line(modes.OutputColorMode == kOutputGrey            ? kGray
+         : modes.OutputColorMode == kOutputBlackAndWhite ? "true"
+                                                         : "false");
   w.Switch(doc.Axes3DShown, kTrueFalse);
   w.Switch(doc.RangeBoxShown, kTrueFalse);
   w.Switch(doc.PointPerpendicularsShown, kTrueFalse);

@@ -80,7 +80,7 @@ void DrawPicture(gfx::Canvas& back) {
     return;
   }
   if (!settings.MetafileCanvas) return;
-  if (modes.OutputColorMode != 0) {
+  if (modes.OutputColorMode != kOutputColour) {
     gfx::RasterCanvas grey(source.Width(), source.Height());
     ConvertToInvertedGrey(source, grey);
     settings.MetafileCanvas->CopyRect(target, grey, whole, gfx::CopyMode::Copy);

@@ -141,7 +141,7 @@ void Tgraph::FormCreate() {
   setWindowTitle(QString::fromUtf8(kWindowTitle));
   reopenRangeForm_ = false;
   settings.DrawToMetafile = 0;
-  modes.OutputColorMode = 0;
+  modes.OutputColorMode = kOutputColour;
 
   const platform::ScreenRect area = screen_.geometry();
   image_.Resize(std::max(1, area.width), std::max(1, area.height));

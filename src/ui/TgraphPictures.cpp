@@ -28,7 +28,7 @@ void ShowMessage(platform::Dialogs* dialogs, const std::string& text) {
 void Tgraph::savepicturer2Click() {
   if (!dialogs) return;
   const std::uint8_t keptColors = modes.OutputColorMode;
-  modes.OutputColorMode = 0;
+  modes.OutputColorMode = kOutputColour;
   platform::FileDialogRequest request;
   request.title = "保存する画像ファイル名の設定";
   request.filter = "PNGイメージ|*.png|JPEGイメージ|*.jpg|ビットマップ(BMP)|*.bmp";

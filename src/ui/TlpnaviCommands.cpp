@@ -51,7 +51,7 @@ void Tlpnavi::alldeleteClick() {
     if (modes.AnimationMode == kAnimationTangent) CloseTangentNavi();
     graph_->RestoreStartSize();
     ResetParameterInterval();
-    modes.OutputColorMode = 0;
+    modes.OutputColorMode = kOutputColour;
     doc.CoordinateSystem = kCartesian;
     ResetForNewFile();
     ResetAllSettings(1);
@@ -153,7 +153,7 @@ void Tlpnavi::ClipboardCopy(bool blackAndWhite) {
   CloseRangeForm();
   StopSerialSaving();
   const std::uint8_t kept = modes.OutputColorMode;
-  modes.OutputColorMode = blackAndWhite ? 2 : 0;
+  modes.OutputColorMode = blackAndWhite ? kOutputBlackAndWhite : kOutputColour;
   graph_->CopyGraphAsMetafile();
   modes.OutputColorMode = kept;
 }

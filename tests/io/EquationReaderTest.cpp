@@ -416,7 +416,7 @@ TEST_F(EquationReaderTest, SpaceRangeAndOlderSpaceEntries) {
     EXPECT_EQ(doc.SurfaceGridN, 20);
     EXPECT_EQ(doc.ShadingLevel, 30);
     EXPECT_EQ(doc.SpaceColorsNotInverted, 0);
-    EXPECT_EQ(modes.OutputColorMode, 2);
+    EXPECT_EQ(modes.OutputColorMode, kOutputBlackAndWhite);
     EXPECT_EQ(doc.SurfaceDrawMode, 1);
     ASSERT_EQ(doc.EntryCount, 2);
     const Tfuncprop& curve = doc.FigureTable[1];

@@ -207,7 +207,7 @@ inline void BuildSpaceDocument(FakeFileHost& host) {
   doc.SurfaceGridN = 60;
   doc.ShadingLevel = 22;
   doc.SpaceColorsNotInverted = 0;
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   doc.RangeBoxShown = 1;
   doc.PointPerpendicularsShown = 1;
   doc.SurfaceDrawMode = 2;

@@ -229,7 +229,7 @@ TEST_F(CurveTest, PenAndLineStyles) {
 
   // Grey output greys the pen; on paper the pen is scaled.
   e.dashed = 0;
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   settings.OutputScale = 2.5f;
   RecordingCanvas grey;
   DrawExplicitFunction(grey, e, 0, doc.ViewRange.XMin, doc.ViewRange.XMax);

@@ -154,7 +154,7 @@ TEST_F(FigureTest, MidpointMarks) {
     }
     EXPECT_EQ(c.OpsOf(OpKind::Ellipse).size(), r.circles);
   }
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   Tfuncprop e = doc.FigureTable[1];
   e.option64 = 2;
   Draw(e);

@@ -116,7 +116,7 @@ TEST_F(LabelDrawing, BlackAndWhiteOutputPrintsBlackOnWhite) {
   label.backColor = 0x00FFFF;
   label.transparent = 0;
   label.backStyle = 1;
-  modes.OutputColorMode = 2;
+  modes.OutputColorMode = kOutputBlackAndWhite;
   BoxOf(1);
   EXPECT_EQ(Frame()->pen.color, gfx::kBlack);
   EXPECT_EQ(Frame()->brush.color, gfx::kWhite);

@@ -274,7 +274,7 @@ TEST_F(NavigatorCommandsTest, TheGraphIsSavedInTheFormatOfItsName) {
   RedrawAll();
   const QImage shown = Drawing();
   std::filesystem::create_directories(Path("pics.v2"));
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   for (const char* name : {"pics.v2/g.png", "pics.v2/g.BMP", "pics.v2/g.jpg"}) {
     Answer(Path(name));
     lpnavi->graphsaveClick();
@@ -286,7 +286,7 @@ TEST_F(NavigatorCommandsTest, TheGraphIsSavedInTheFormatOfItsName) {
       EXPECT_TRUE(image == shown) << name;
     }
   }
-  EXPECT_EQ(modes.OutputColorMode, 1);
+  EXPECT_EQ(modes.OutputColorMode, kOutputGrey);
   EXPECT_EQ(LastFileDialog().file.folder, Path("pics.v2"));
   EXPECT_EQ(LastFileDialog().file.filter, "PNGイメージ|*.png|JPEGイメージ|*.jpg|ビットマップ(BMP)|*.bmp");
   EXPECT_TRUE(Messages().empty());
@@ -353,9 +353,9 @@ TEST_F(NavigatorCommandsTest, TheClipboardGetsTheGraphInColourOrBlackAndWhite) {
   for (int dy = -2; dy <= 2; ++dy) red = red || copy.pixel(470, 442 + dy) == qRgb(255, 0, 0);
   EXPECT_TRUE(red);
 
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   lpnavi->MenuItem("BlackEclip2")->trigger();
-  EXPECT_EQ(modes.OutputColorMode, 1);
+  EXPECT_EQ(modes.OutputColorMode, kOutputGrey);
   ASSERT_EQ(clipboard.copies, 2);
   bool coloured = false;
   for (int y = 0; y < clipboard.image.height(); y += 3)
