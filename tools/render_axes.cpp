@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
        [] {
          doc.XAxisUnit = 2;
          doc.YAxisUnit = 3;
-         doc.GridSettings.kind = 2;
+         doc.GridSettings.kind = kGridDense;
          doc.GridSettings.dashed = 1;
          doc.AxisNumberPosition = 1;
          doc.XAxisColor = 0x0000C0;

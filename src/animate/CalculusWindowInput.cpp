@@ -68,7 +68,7 @@ void CalculusWindowModel::PointInput() {
     if (closeRequest_) closeRequest_();
     return;
   }
-  doc.GridSettings.kind = 0;
+  doc.GridSettings.kind = kGridNone;
   RedrawAll();
   timer_.JobCode = job::MeanRateStep;
   timer_.SetInterval(kReleasedInterval);

@@ -138,7 +138,7 @@ void CalculusWindowModel::FormShow() {
       Extended fa;
       restored = started && f_->At(anim.MeanRateA, fa);
       if (restored) {
-        doc.GridSettings.kind = 0;
+        doc.GridSettings.kind = kGridNone;
         CentreViewOn(anim.MeanRateA, fa);
         RedrawAll();
         timer_.JobCode = job::MeanRateStep;

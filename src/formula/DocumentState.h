@@ -59,8 +59,14 @@ struct TEditedDefinition {
   bool operator==(const TEditedDefinition&) const = default;
 };
 
+// The grid's kind.
+enum GridKindCode : uint8_t {
+  kGridNone = 0,
+  kGridNormal = 1,
+  kGridDense = 2,  // lines at half the tick step too
+};
 struct TGridSettings {
-  uint8_t kind = 1;  // 0 none, 1 normal, 2 dense
+  uint8_t kind = kGridNormal;  // a GridKindCode
   uint8_t dashed = 0;
   int32_t color = 0xC0C0C0;
   uint8_t thickness = 1;

@@ -30,7 +30,7 @@ Tfrec* ParsedRoot(const std::string& text) {
 }  // namespace
 
 TWorldPoint SnappedToGrid(int px, int py) {
-  const bool dense = doc.GridSettings.kind == 2;
+  const bool dense = doc.GridSettings.kind == kGridDense;
   return {SnapCoordinate(doc.ViewRange.XMin + px * doc.PixelSizeX, eng.XTickStep, doc.PixelSizeX, dense),
           SnapCoordinate(doc.ViewRange.YMax - py * doc.PixelSizeY, eng.YTickStep, doc.PixelSizeY, dense)};
 }

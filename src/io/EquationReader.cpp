@@ -103,7 +103,7 @@ void ReadPlaneView(LineReader& in, const EquationReadContext& c) {
       doc.GridSettings.thickness = in.TakeByte();
     }
     const std::string kind = in.TakeText();
-    doc.GridSettings.kind = kind == "true" ? 1 : kind == kDense ? 2 : 0;
+    doc.GridSettings.kind = kind == "true" ? kGridNormal : kind == kDense ? kGridDense : kGridNone;
   }
   doc.GridSettings.dashed = in.TakeKey(kLdash) ? 1 : 0;
   if (v > 532) doc.AxisNumberPosition = in.TakeByte();

@@ -53,7 +53,9 @@ void WritePlaneView(LineWriter& w) {
   w.Line(kLattice);
   w.Int(doc.GridSettings.color);
   w.Int(doc.GridSettings.thickness);
-  w.Line(doc.GridSettings.kind == 2 ? kDense : doc.GridSettings.kind == 1 ? "true" : "false");
+  w.Line(doc.GridSettings.kind == kGridDense    ? kDense
+         : doc.GridSettings.kind == kGridNormal ? "true"
+                                                : "false");
   if (doc.GridSettings.dashed) w.Line(kLdash);
   w.Int(doc.AxisNumberPosition);
   w.Line(kScale);

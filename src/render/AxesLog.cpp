@@ -118,8 +118,8 @@ void DrawLogAxes(gfx::Canvas& canvas, int pass) {
   const AxisNumbering ny = Numbering(logY, YAxisTicks());
   axes::SetGridPen(canvas);
   if (pass == 1) {
-    if (doc.GridSettings.kind == 0) return;
-    const bool dense = doc.GridSettings.kind == 2;
+    if (doc.GridSettings.kind == kGridNone) return;
+    const bool dense = doc.GridSettings.kind == kGridDense;
     if (logX)
       DecadeLines(canvas, true);
     else

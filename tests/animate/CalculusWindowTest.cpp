@@ -25,7 +25,7 @@ TEST_F(CalculusTest, MeanRatePointsAreAskedThenBApproachesA) {
   EXPECT_EQ(model->DeltaY, "3.0000000");
   EXPECT_EQ(model->DeltaX, "1.0000");
   EXPECT_EQ(model->Slope, "3.0000");
-  EXPECT_EQ(doc.GridSettings.kind, 0);
+  EXPECT_EQ(doc.GridSettings.kind, kGridNone);
   EXPECT_EQ(timer.JobCode, job::MeanRateStep);
   EXPECT_FALSE(timer.Enabled());
 

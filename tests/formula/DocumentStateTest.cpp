@@ -21,7 +21,7 @@ TEST_F(DocumentStateTest, DefaultsAfterTheResetChain) {
   EXPECT_EQ(doc.ViewRange, (TViewRange{-5, 5, -5, 5}));
   EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(modes.SnapMode, kSnapIdle);
-  EXPECT_EQ(doc.GridSettings.kind, 1);
+  EXPECT_EQ(doc.GridSettings.kind, kGridNormal);
   EXPECT_EQ(doc.GridSettings.color, 0xC0C0C0);
   EXPECT_EQ(doc.TangentLineColor, 0x0080FF);
   EXPECT_EQ(doc.TangentRateColor, 0x8000FF);
@@ -91,7 +91,7 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("YAxisShown", doc.YAxisShown, uint8_t{1}),
       Field("AxisWidth", doc.AxisWidth, uint8_t{1}),
       Field("IncrementalDisplay", doc.IncrementalDisplay, uint8_t{0}),
-      Field("grid kind", doc.GridSettings.kind, uint8_t{1}),
+      Field("grid kind", doc.GridSettings.kind, uint8_t{kGridNormal}),
       Field("grid dashed", doc.GridSettings.dashed, uint8_t{0}),
       Field("grid colour", doc.GridSettings.color, int32_t{0xC0C0C0}),
       Field("grid thickness", doc.GridSettings.thickness, uint8_t{1}),

@@ -45,12 +45,12 @@ TEST_F(TableServicesTest, SnapToGridWithinTwoPixelsWhileDragging) {
     Extended x, y;
   };
   const Case cases[] = {
-      {kSnapDragging, 1, 199, 201, 0, 0},                  // one pixel off the axes
-      {kSnapDragging, 1, 203, 120, 0.075L, 2},             // three pixels off stays where it is
-      {kSnapIdle, 1, 199, 201, -0.025L, -0.025L},          // not dragging: never snapped
-      {kSnapShiftingView, 1, 199, 201, -0.025L, -0.025L},
-      {kSnapDragging, 2, 219, 161, 0.5L, 1},               // the dense grid has half steps
-      {kSnapDragging, 1, 219, 161, 0.475L, 1},
+      {kSnapDragging, kGridNormal, 199, 201, 0, 0},                  // one pixel off the axes
+      {kSnapDragging, kGridNormal, 203, 120, 0.075L, 2},             // three pixels off stays where it is
+      {kSnapIdle, kGridNormal, 199, 201, -0.025L, -0.025L},          // not dragging: never snapped
+      {kSnapShiftingView, kGridNormal, 199, 201, -0.025L, -0.025L},
+      {kSnapDragging, kGridDense, 219, 161, 0.5L, 1},                // the dense grid has half steps
+      {kSnapDragging, kGridNormal, 219, 161, 0.475L, 1},
   };
   for (const Case& c : cases) {
     modes.SnapMode = static_cast<uint8_t>(c.snapMode);

@@ -70,7 +70,7 @@ TEST_F(EquationReaderTest, RIRavAtVersion500) {
   EXPECT_EQ(settings.AfterImageColorMode, 1);
   EXPECT_EQ(doc.CoordinateSystem, kPolarCoordinates);
   EXPECT_EQ(doc.AxisWidth, 3);
-  EXPECT_EQ(doc.GridSettings.kind, 2);
+  EXPECT_EQ(doc.GridSettings.kind, kGridDense);
   EXPECT_EQ(doc.GridSettings.color, 0xC0C0C0);
   EXPECT_EQ(doc.AxisTicksShown, 0);
   EXPECT_EQ(doc.YAxisShown, 0);

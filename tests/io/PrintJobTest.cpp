@@ -106,7 +106,7 @@ TEST_F(PrintJobTest, NoFrameAndNoTitleLeaveThePictureAndItsMargins) {
 }
 
 TEST_F(PrintJobTest, ThePrintPictureIsTheGraphAtThePrintedScaleWithItsLabels) {
-  doc.GridSettings.kind = 0;
+  doc.GridSettings.kind = kGridNone;
   PrintJobRequest r = Request();
   r.colorMode = 2;
   r.thickness = 2;

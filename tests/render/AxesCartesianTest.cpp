@@ -18,11 +18,11 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
 }
 
 TEST_F(AxesTest, GridLinesByKindStrictlyInsideTheView) {
-  doc.GridSettings.kind = 0;
+  doc.GridSettings.kind = kGridNone;
   Draw(1);
   EXPECT_TRUE(Lines().empty());
 
-  doc.GridSettings.kind = 1;
+  doc.GridSettings.kind = kGridNormal;
   Draw(1);
   std::vector<int> xs, ys;
   for (const auto& op : Lines()) {
@@ -42,7 +42,7 @@ TEST_F(AxesTest, GridLinesByKindStrictlyInsideTheView) {
 
   // The dense grid adds the half steps; the dashed one strokes dashes instead.
   c.Clear();
-  doc.GridSettings.kind = 2;
+  doc.GridSettings.kind = kGridDense;
   Draw(1);
   EXPECT_EQ(Lines().size(), 38u);
   c.Clear();

@@ -118,10 +118,10 @@ TEST_F(AxesTest, SemiLogAxesNumberTheirLinearSideInDecimals) {
 
 TEST_F(AxesTest, LogGridFollowsTheGridSetting) {
   doc.CoordinateSystem = kLogLog;
-  doc.GridSettings.kind = 0;
+  doc.GridSettings.kind = kGridNone;
   Draw(1);
   EXPECT_TRUE(Lines().empty());
-  doc.GridSettings.kind = 1;
+  doc.GridSettings.kind = kGridNormal;
   doc.GridSettings.dashed = 1;
   Draw(1);
   EXPECT_TRUE(Lines().empty());

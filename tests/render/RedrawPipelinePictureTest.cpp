@@ -45,7 +45,7 @@ class PipelinePicture : public PipelineTest {
     View(-5, 5, -5, 5, 100, 100);
     RecreateBufferBitmaps();
     // Pictures without grid and axes, so that every pixel read is the layer under test.
-    doc.GridSettings.kind = 0;
+    doc.GridSettings.kind = kGridNone;
     doc.XAxisShown = doc.YAxisShown = 0;
     doc.AxisTicksShown = doc.AxisNumbersShown = 0;
   }

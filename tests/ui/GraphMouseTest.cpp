@@ -21,10 +21,10 @@ TEST_F(GraphMouseTest, TheReadOutSnapsWithinTwoPixelsOfTheGrid) {
     const char* x;
   };
   const Case cases[] = {
-      {1, 301, "1.00"},  // 1.02
-      {1, 303, "1.06"},
-      {2, 276, "0.50"},  // 0.52, dense grid: half steps
-      {1, 276, "0.52"},
+      {kGridNormal, 301, "1.00"},  // 1.02
+      {kGridNormal, 303, "1.06"},
+      {kGridDense, 276, "0.50"},  // 0.52: half steps
+      {kGridNormal, 276, "0.52"},
   };
   for (const Case& c : cases) {
     doc.GridSettings.kind = static_cast<uint8_t>(c.grid);

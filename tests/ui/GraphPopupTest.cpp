@@ -17,7 +17,7 @@ class GraphPopupTest : public UiStateTest {
 };
 
 TEST_F(GraphPopupTest, ChecksFollowTheDocument) {
-  doc.GridSettings.kind = 2;
+  doc.GridSettings.kind = kGridDense;
   doc.GridSettings.dashed = 1;
   doc.AxisWidth = 2;
   doc.XAxisUnit = 2;
@@ -71,9 +71,9 @@ TEST_F(GraphPopupTest, ChoosingAnItemChangesItsSettingAndAsksForTheRedraw) {
     int value;
   };
   const Case cases[] = {
-      {"nkousi", [] { return doc.GridSettings.kind; }, 0},
-      {"dkousi", [] { return doc.GridSettings.kind; }, 2},
-      {"hkousi", [] { return doc.GridSettings.kind; }, 1},
+      {"nkousi", [] { return doc.GridSettings.kind; }, kGridNone},
+      {"dkousi", [] { return doc.GridSettings.kind; }, kGridDense},
+      {"hkousi", [] { return doc.GridSettings.kind; }, kGridNormal},
       {"dashkousi", [] { return doc.GridSettings.dashed; }, 1},
       {"jitukousi", [] { return doc.GridSettings.dashed; }, 0},
       {"hutoi", [] { return doc.AxisWidth; }, 2},

@@ -410,7 +410,7 @@ TEST_F(NavigatorCommandsTest, ABackgroundPictureIsShownKeptOnFailureAndRemovedAg
 TEST_F(NavigatorCommandsTest, ThePopupMenuChangesTheGraphAndPlotsAPoint) {
   const int before = NonWhite(graph->WindowImage(), doc.GraphWidth, doc.GraphHeight);
   graph->PopupMenu1()->Item("nkousi")->trigger();
-  EXPECT_EQ(doc.GridSettings.kind, 0);
+  EXPECT_EQ(doc.GridSettings.kind, kGridNone);
   EXPECT_LT(NonWhite(graph->WindowImage(), doc.GraphWidth, doc.GraphHeight), before / 2);
 
   // "点をプロット" at the pixel the menu was opened on: B, then the entry window finished.

@@ -144,8 +144,8 @@ TEST_F(RangeFormModelTest, ButtonsStandForTheirSettings) {
       {"dashline", [] { return doc.GridSettings.dashed; }, 1},
       {"jituline", [] { return doc.GridSettings.dashed; }, 0},
       {"dwidth", [] { return doc.GridSettings.thickness; }, 2},
-      {"kousi2", [] { return doc.GridSettings.kind; }, 2},
-      {"kousi0", [] { return doc.GridSettings.kind; }, 0},
+      {"kousi2", [] { return doc.GridSettings.kind; }, kGridDense},
+      {"kousi0", [] { return doc.GridSettings.kind; }, kGridNone},
       {"memori1", [] { return doc.AxisTicksShown * 10 + doc.AxisNumbersShown; }, 10},
       {"memori0", [] { return doc.AxisTicksShown * 10 + doc.AxisNumbersShown; }, 0},
       {"memori2", [] { return doc.AxisTicksShown * 10 + doc.AxisNumbersShown; }, 11},
@@ -261,7 +261,7 @@ TEST_F(RangeFormWindowTest, OpensFromTheNavigatorShowingTheSettings) {
 
 TEST_F(RangeFormWindowTest, ControlsChangeTheGraphAtOnce) {
   Click(w->Control("kousi2"));
-  EXPECT_EQ(doc.GridSettings.kind, 2);
+  EXPECT_EQ(doc.GridSettings.kind, kGridDense);
   EXPECT_EQ(Redraws(), 1);
   const gfx::Rect r = CoordTypeButtonRect(3);
   Click(w->CoordinateSelector(), QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
