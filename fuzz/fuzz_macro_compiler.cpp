@@ -36,9 +36,9 @@ void SetUpDocument() {
   AddEntry(kKindRelation, 255, "x^2+y^2=c");
   AddEntry(kKindParametric, 255, "cos(t)");
   AddEntry(kKindPoint, 255, "1", 1);  // A, free along every axis
-  doc.FigureTable[5].dragClass = 0;
+  doc.FigureTable[5].dragClass = kDragXYZ;
   AddEntry(kKindPoint, 255, "2", 2);  // B, along y only
-  doc.FigureTable[6].dragClass = 3;
+  doc.FigureTable[6].dragClass = kDragY;
   doc.LabelCount = 2;
 }
 

@@ -54,18 +54,18 @@ int DragAxesOf(int x, int y, int z) {
 
 int DragClassOf(bool x, bool y, bool z) {
   // Indexed by which of x, y, z are plain constants: x 4, y 2, z 1.
-  static constexpr int classes[8] = {10, 6, 3, 5, 2, 4, 1, 0};
+  static constexpr int classes[8] = {kDragNothing, kDragZ, kDragY, kDragYZ, kDragX, kDragXZ, kDragXY, kDragXYZ};
   return classes[(x ? 4 : 0) | (y ? 2 : 0) | (z ? 1 : 0)];
 }
 
 void ClassifyConstructedPoint(Tfuncprop& entry, bool space) {
   entry.dragAxes = 6;
-  entry.dragClass = 10;
+  entry.dragClass = kDragNothing;
   if (space) return;  // a drag in space can move only coordinates
   if (entry.subkind == kDivisionPoint && IsPlainConstant(entry.texts[1]) && IsPlainConstant(entry.texts[3]))
-    entry.dragClass = 7;  // the ratio of a division point
+    entry.dragClass = kDragRatio;
   else if (entry.subkind == kPointOnCircle && IsPlainConstant(entry.texts[1]))
-    entry.dragClass = 8;  // the angle of a point on a circle
+    entry.dragClass = kDragAngle;
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void ClassifyFigure(Tfuncprop& entry) {
     return;
   }
   if (entry.kind == kKindFigure) {
-    entry.dragClass = entry.subkind == kCircle && IsPlainConstant(entry.texts[1]) ? 9 : 10;  // a circle's radius
+    entry.dragClass = entry.subkind == kCircle && IsPlainConstant(entry.texts[1]) ? kDragRadius : kDragNothing;
   } else if (entry.kind == kKindPoint) {
     if (coordinates)
       ClassifyCoordinatePoint(entry);

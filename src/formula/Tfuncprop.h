@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formula/ConstructedPoints.h"
+#include "formula/DragClasses.h"
 #include "formula/FigureTypes.h"
 
 // Entry kinds (4 is not used).
@@ -48,7 +49,7 @@ struct Tfuncprop {
   uint8_t continued = 0;
   uint8_t usedByPoint = 0;
   uint8_t angleWithin180 = 0;
-  uint8_t dragClass = 1;
+  uint8_t dragClass = kDragXY;  // a DragClassCode
   uint8_t dragAxes = 0;
   uint8_t letter = kNoPoint;
   uint8_t letter2 = kNoPoint;

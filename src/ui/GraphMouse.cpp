@@ -23,9 +23,11 @@ namespace {
 
 constexpr gfx::Color kShiftLineColor = 0x00FFFF;  // yellow
 
-bool IsDraggedCircle(const Tfuncprop& e) { return e.kind == kKindFigure && e.subkind == kCircle && e.dragClass == 9; }
+bool IsDraggedCircle(const Tfuncprop& e) {
+  return e.kind == kKindFigure && e.subkind == kCircle && e.dragClass == kDragRadius;
+}
 bool IsDraggablePoint(const Tfuncprop& e) {
-  return e.kind == kKindPoint && e.signedSubkind() < kPointSequence && e.dragClass != 10;
+  return e.kind == kKindPoint && e.signedSubkind() < kPointSequence && e.dragClass != kDragNothing;
 }
 
 // Element 0 of the entry's point; nil when it has none.
@@ -220,7 +222,7 @@ void GraphMouse::PlanePress(int x, int y) {
   }
   if (const int e = Target(); e && PointPicked) {
     const Tfuncprop& entry = doc.FigureTable[e];
-    if (IsDraggedCircle(entry) || (IsDraggablePoint(entry) && entry.dragClass != 6))
+    if (IsDraggedCircle(entry) || (IsDraggablePoint(entry) && entry.dragClass != kDragZ))
       modes.SnapMode = kSnapDragging;
   }
   if (window_.DragShiftDown()) {
@@ -266,11 +268,11 @@ void GraphMouse::DragRadius(Tfuncprop& circle) {
 void GraphMouse::DragPoint(int index) {
   Tfuncprop& e = doc.FigureTable[index];
   const Extended mx = MouseWorldPoint.x, my = MouseWorldPoint.y;
-  switch (e.dragClass) {
-    case 0: case 1: e.texts[0] = ReadoutXText, e.texts[1] = ReadoutYText; break;
-    case 2: case 4: e.texts[0] = ReadoutXText; break;
-    case 3: case 5: e.texts[1] = ReadoutYText; break;
-    case 7: {  // the ratio of a division point: the point follows the mouse's projection
+  switch (static_cast<DragClassCode>(e.dragClass)) {
+    case kDragXYZ: case kDragXY: e.texts[0] = ReadoutXText, e.texts[1] = ReadoutYText; break;
+    case kDragX: case kDragXZ: e.texts[0] = ReadoutXText; break;
+    case kDragY: case kDragYZ: e.texts[1] = ReadoutYText; break;
+    case kDragRatio: {  // the ratio of a division point: the point follows the mouse's projection
       TSpacePoint ab[2];
       if (!FetchPoints(e.texts[0], 2, ab)) break;
       TSpacePoint mouse;
@@ -282,7 +284,7 @@ void GraphMouse::DragPoint(int index) {
       e.texts[3] = FormatCoordinate(1 - t, step);
       break;
     }
-    case 8: {  // the angle of a point on a circle; on the centre it keeps its angle
+    case kDragAngle: {  // the angle of a point on a circle; on the centre it keeps its angle
       TCircleOperand circle;
       if (!FetchCircle(e.texts[0], circle)) break;
       const Extended dx = mx - circle.centre.x, dy = my - circle.centre.y;
@@ -293,7 +295,10 @@ void GraphMouse::DragPoint(int index) {
       e.texts[1] = FormatCoordinate(angle, doc.PixelSizeX / d);
       break;
     }
-    default: break;
+    case kDragZ:  // not in the plane
+    case kDragRadius:
+    case kDragNothing:
+      break;
   }
   if (TSpacePoint* p = PointOf(e)) {
     ComputeConstructedPoint(index, *p);
@@ -353,7 +358,7 @@ void GraphMouse::RunChangeHandlers(int entry) {
   const Tfuncprop& e = doc.FigureTable[entry];
   DisposeValueList(settings.ValueChangeList);
   TValueNode* tail = nullptr;
-  if (e.dragClass <= 6) {
+  if (e.dragClass <= kDragZ) {
     AppendFigureValueNodes(entry, tail);
   } else if (const TSpacePoint* p = PointOf(e)) {
     AppendValueNode(tail, e.letter * 100 + 1, p->x);

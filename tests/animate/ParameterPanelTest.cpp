@@ -139,7 +139,7 @@ TEST_F(PanelTest, ChangeListModes) {
   Tfuncprop& point = doc.FigureTable[++doc.EntryCount];
   InitFuncprop(point, kKindPoint);
   point.letter = 1;
-  point.dragClass = 1;  // x and y
+  point.dragClass = kDragXY;
   ++doc.KindCounts[kKindPoint];
   doc.PointSequences[1][0].x = 2;
   doc.PointSequences[1][0].y = 3;

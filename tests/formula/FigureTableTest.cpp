@@ -243,7 +243,7 @@ TEST_F(FigureTableTest, OldPointsAreClassifiedAndNumberedUpToTheLastLetter) {
     ASSERT_TRUE(ConvertOldFigure(old));
     EXPECT_EQ(doc.FigureTable[n].letter, n);
   }
-  EXPECT_EQ(doc.FigureTable[1].dragClass, 2);
+  EXPECT_EQ(doc.FigureTable[1].dragClass, kDragX);
   EXPECT_EQ(doc.FigureTable[1].dragAxes, 0);
   EXPECT_FALSE(ConvertOldFigure(old)) << "a 26th point would be the current point X";
   EXPECT_EQ(doc.EntryCount, kMaxPoints);

@@ -439,13 +439,13 @@ TEST_F(EntryFormFlowTest, ShowAndCloseTellTheOtherWindows) {
   EXPECT_EQ(form->geometry.top, 140);
   host.calls.clear();
   modes.SnapMode = kSnapDragging;
-  doc.FigureTable[point].dragClass = 10;
+  doc.FigureTable[point].dragClass = kDragNothing;
   form->EndClicked();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"SetPointGuideShown 0", "EnableFileMenu 1", "UpdateMenuState 1",
                                                   "EnableGraphPopupMenu 1"}));
   EXPECT_EQ(ui.SubFormOpen, 0);
   EXPECT_EQ(modes.SnapMode, kSnapIdle);
-  EXPECT_EQ(doc.FigureTable[point].dragClass, 0);  // classified again: both coordinates constant
+  EXPECT_EQ(doc.FigureTable[point].dragClass, kDragXYZ);  // classified again: both coordinates constant
   EXPECT_EQ(Timer1().JobCode, job::FreeEntryWindow);
   EXPECT_TRUE(Timer1().Enabled());
 

@@ -48,12 +48,12 @@ TEST_F(GraphMouseTest, HoverPicksShownValidDraggablePoints) {
       {"2 pixels away", [] {}, 2, true},
       {"4 pixels away", [] {}, 4, false},
       {"hidden", [a] { doc.FigureTable[a].shown = 0; }, 0, false},
-      {"not draggable", [a] { doc.FigureTable[a].dragClass = 10; }, 0, false},
+      {"not draggable", [a] { doc.FigureTable[a].dragClass = kDragNothing; }, 0, false},
       {"invalid", [] { doc.PointSequences[1][0].valid = 0; }, 0, false},
   };
   for (const Case& c : cases) {
     doc.FigureTable[a].shown = 1;
-    doc.FigureTable[a].dragClass = 1;
+    doc.FigureTable[a].dragClass = kDragXY;
     PrepareRedraw();
     c.change();
     mouse->Move(Px(1) + c.dx, Py(1));
@@ -89,9 +89,9 @@ TEST_F(GraphMouseTest, DraggingAPointRewritesItsTextsByClassAndTellsTheMacros) {
     std::vector<std::pair<int, Extended>> changes;
   };
   const Case cases[] = {
-      {"1", "1", 1, 2, -1, {{101, 2}, {102, -1}}},
-      {"1", "a", 2, 2, 1, {{101, 2}}},
-      {"a", "1", 3, 1, -1, {{102, -1}}},
+      {"1", "1", kDragXY, 2, -1, {{101, 2}, {102, -1}}},
+      {"1", "a", kDragX, 2, 1, {{101, 2}}},
+      {"a", "1", kDragY, 1, -1, {{102, -1}}},
   };
   for (const Case& c : cases) {
     ResetUiStateForTest();
@@ -108,8 +108,8 @@ TEST_F(GraphMouseTest, DraggingAPointRewritesItsTextsByClassAndTellsTheMacros) {
     const TSpacePoint& p = doc.PointSequences[1][0];
     EXPECT_NEAR(p.x, c.x2, 1e-9) << c.dragClass;
     EXPECT_NEAR(p.y, c.y2, 1e-9) << c.dragClass;
-    EXPECT_EQ(doc.FigureTable[e].texts[0], c.dragClass == 3 ? "a" : "2.00");
-    EXPECT_EQ(doc.FigureTable[e].texts[1], c.dragClass == 2 ? "a" : "-1.00");
+    EXPECT_EQ(doc.FigureTable[e].texts[0], c.dragClass == kDragY ? "a" : "2.00");
+    EXPECT_EQ(doc.FigureTable[e].texts[1], c.dragClass == kDragX ? "a" : "-1.00");
     ASSERT_EQ(macros.lists.size(), 1u);
     EXPECT_EQ(macros.lists[0], c.changes);
     EXPECT_EQ(settings.ValueChangeList, nullptr);
@@ -162,9 +162,9 @@ TEST_F(GraphMouseTest, RadiusAngleAndRatioDrags) {
   const int onCircle = AddTestPoint('L', {"1", "0.5", "L"}, 10);
   const int division = AddTestPoint('E', {"AB", "1", "E", "2"}, 0);
   Ready();
-  ASSERT_EQ(doc.FigureTable[circle].dragClass, 9);
-  ASSERT_EQ(doc.FigureTable[onCircle].dragClass, 8);
-  ASSERT_EQ(doc.FigureTable[division].dragClass, 7);
+  ASSERT_EQ(doc.FigureTable[circle].dragClass, kDragRadius);
+  ASSERT_EQ(doc.FigureTable[onCircle].dragClass, kDragAngle);
+  ASSERT_EQ(doc.FigureTable[division].dragClass, kDragRatio);
 
   // The radius dragged to 2.97 becomes 3: within a pixel of a whole number.
   Ink(Px(1), Py(0));
@@ -268,7 +268,7 @@ TEST_F(GraphMouseTest, InSpaceAPointMovesOverItsPlaneAndTheWheelRaisesIt) {
   };
   const int a = AddTestPoint('A', {"1", "1", "A", "0.48"});
   Ready();
-  ASSERT_EQ(doc.FigureTable[a].dragClass, 0);
+  ASSERT_EQ(doc.FigureTable[a].dragClass, kDragXYZ);
   const auto [ax, ay] = seen(1, 1, 0.48L);
   mouse->Move(ax, ay);
   EXPECT_EQ(ui.DragTarget[0], a);
