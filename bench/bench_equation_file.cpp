@@ -76,7 +76,7 @@ void BuildDocument() {
     e.letter = static_cast<uint8_t>(i);
     e.texts = {Number(i) + "/3", "a*" + Number(i), "", "", ""};
   }
-  doc.FigureTable[doc.EntryCount].subkind = 100;
+  doc.FigureTable[doc.EntryCount].subkind = kPointSequence;
   std::vector<TSpacePoint>& sequence = doc.PointSequences[15];
   for (int i = 0; i < 50; ++i) {
     TSpacePoint& p = sequence.emplace_back();

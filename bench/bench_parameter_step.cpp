@@ -40,7 +40,7 @@ void BM_PanelParameterStep(benchmark::State& state) {
   Prepare();
   TimerJobs timer;
   ParameterPanelModel panel(timer);
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   panel.FormShow();
   const int up = kParameterRows[0].upCode;  // a
   int i = 0;
@@ -91,7 +91,7 @@ void BM_PointDragStep(benchmark::State& state) {
   const int x = WorldToScreenX(0.5L), y = WorldToScreenY(-3);
   mouse.Move(x, y);
   mouse.Press(GraphMouse::Button::Left, x, y);
-  if (modes.SnapMode != 1) state.SkipWithError("B was not picked");
+  if (modes.SnapMode != kSnapDragging) state.SkipWithError("B was not picked");
   int i = 0;
   for (auto _ : state) {
     const bool away = ++i % 2;

@@ -281,7 +281,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TimerHooks hooks;
   SetFormulaHost(&hooks);
   Choices c(data, size);
-  doc.Dimension = c.Chance(20) ? 3 : 2;
+  doc.Dimension = c.Chance(20) ? kSpace : kPlane;
   const int mode = c.Chance(85) ? 3 : 2;
   eng.UseFigureFormulas = 0;
   const std::string text = sj(FormulaMaker(c).Make());

@@ -34,7 +34,7 @@ void SetUpDocument() {
   InitFuncprop(doc.FigureTable[1], kKindExplicit);
   doc.FigureTable[1].texts[0] = "x+1";
   InitFuncprop(doc.FigureTable[2], kKindFigure);
-  doc.FigureTable[2].subkind = 8;
+  doc.FigureTable[2].subkind = kSphere;
   doc.FigureTable[2].letter = 4;
   doc.FigureTable[2].texts[1] = "angle(ABC/s1)";  // a radius that needs its own sphere
   doc.EntryCount = 2;
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t options = data[0];
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-  doc.Dimension = (options & 1) ? 3 : 2;
+  doc.Dimension = (options & 1) ? kSpace : kPlane;
   eng.UseFigureFormulas = (options >> 1) & 1;
   eng.PlotMode = (options >> 2) & 1;
   for (int n = 1; n <= 5; ++n) doc.DefinedConstantDirty[n] = 1;

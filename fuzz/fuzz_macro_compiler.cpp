@@ -36,9 +36,9 @@ void SetUpDocument() {
   AddEntry(kKindRelation, 255, "x^2+y^2=c");
   AddEntry(kKindParametric, 255, "cos(t)");
   AddEntry(kKindPoint, 255, "1", 1);  // A, free along every axis
-  doc.FigureTable[5].dragClass = 0;
+  doc.FigureTable[5].dragClass = kDragXYZ;
   AddEntry(kKindPoint, 255, "2", 2);  // B, along y only
-  doc.FigureTable[6].dragClass = 3;
+  doc.FigureTable[6].dragClass = kDragY;
   doc.LabelCount = 2;
 }
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
-  doc.Dimension = size > 0 && (data[0] & 1) ? 3 : 2;
+  doc.Dimension = size > 0 && (data[0] & 1) ? kSpace : kPlane;
   const MacroCompileResult result = CompileMacroText(lines);
   Check(eng.ParseOK == (result.ok ? 1 : 0));
   if (result.ok) {

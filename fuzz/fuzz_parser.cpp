@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t options = data[0];
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-  doc.Dimension = (options & 1) ? 3 : 2;
+  doc.Dimension = (options & 1) ? kSpace : kPlane;
   eng.UseFigureFormulas = (options >> 1) & 1;
   eng.CollectKind = (options >> 2) & 1 ? 4 : 0;
   eng.CollectIndex = 1;

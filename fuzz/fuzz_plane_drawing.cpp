@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   doc.CoordinateSystem = options % 5;
   doc.XAxisUnit = (options >> 3) & 3;
   doc.YAxisUnit = (options >> 3) & 3 ? 4 : 1;
-  doc.GridSettings.kind = 2;
+  doc.GridSettings.kind = kGridDense;
   settings.OutputScale = (options & 0x80) ? 2.5f : 1.0f;
 
   Tfuncprop entry;

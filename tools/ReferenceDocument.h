@@ -21,7 +21,7 @@ namespace reference_document {
 
 struct Entry {
   int kind;
-  int subkind;  // figure type, construction code (255 by coordinates); 255 otherwise
+  int subkind;  // figure type, construction code; 255 otherwise
   std::array<const char*, 5> texts;
   gfx::Color color;
   char letter = 0;        // a point's name, a figure's first point
@@ -47,17 +47,17 @@ inline const Entry kEntries[] = {
     {kKindParametric, 255, {"3cos(3t)", "2.5sin(2t)", "0", "2pi"}, 0x8000FF, 0, 0, "0.02"},
     {kKindParametric, 255, {"4a*cos(t)^3", "3sin(t)^3", "0", "2pi"}, 0x006060, 0, 0, "0.05"},
     {kKindPolar, 255, {"1.5+b*cos(5t)", "2", "-1", "0", "2pi"}, 0x404040, 0, 0, "0.02"},
-    {kKindFigure, 7, {"ABC"}, 0x800000},
-    {kKindFigure, 8, {"E", "EA"}, 0x008080, 'E'},
-    {kKindFigure, 9, {"A", "B", ""}, 0x0060C0, 'A', 'B'},
-    {kKindFigure, 10, {"ACEB"}, 0xC000C0},
-    {kKindFigure, 12, {"BAC", "20"}, 0x0000FF},
-    {kKindPoint, 255, {"a-4", "-3", "A", ""}, 0x000000, 'A'},
-    {kKindPoint, 255, {"0.5", "-3", "B", ""}, 0x000000, 'B'},
-    {kKindPoint, 255, {"-2", "0.5", "C", ""}, 0x000000, 'C'},
-    {kKindPoint, 1, {"ABC", "", "D"}, 0xFF0000, 'D'},                  // centroid
-    {kKindPoint, 2, {"ABC", "", "E"}, 0xFF0000, 'E'},                  // circumcentre
-    {kKindPoint, 20, {"BC", "1", "L", "1"}, 0xFF0000, 'L'},           // midpoint of BC
+    {kKindFigure, kFilledPolygon, {"ABC"}, 0x800000},
+    {kKindFigure, kCircle, {"E", "EA"}, 0x008080, 'E'},
+    {kKindFigure, kBulgingArc, {"A", "B", ""}, 0x0060C0, 'A', 'B'},
+    {kKindFigure, kBezier, {"ACEB"}, 0xC000C0},
+    {kKindFigure, kAngleMark, {"BAC", "20"}, 0x0000FF},
+    {kKindPoint, kByCoordinates, {"a-4", "-3", "A", ""}, 0x000000, 'A'},
+    {kKindPoint, kByCoordinates, {"0.5", "-3", "B", ""}, 0x000000, 'B'},
+    {kKindPoint, kByCoordinates, {"-2", "0.5", "C", ""}, 0x000000, 'C'},
+    {kKindPoint, kCentroid, {"ABC", "", "D"}, 0xFF0000, 'D'},
+    {kKindPoint, kCircumcentre, {"ABC", "", "E"}, 0xFF0000, 'E'},
+    {kKindPoint, kInternalDivision, {"BC", "1", "L", "1"}, 0xFF0000, 'L'},  // midpoint of BC
 };
 
 inline int PointNumber(char letter) {
@@ -95,7 +95,7 @@ inline void Build(int w, int h) {
   }
   ClearUsageFlags();
   RecomputeParameterUsage();
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   RecreateBufferBitmaps();
 }
 

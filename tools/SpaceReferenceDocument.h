@@ -21,7 +21,7 @@ inline void Build(int w, int h, const std::vector<std::string>& surfaces = kSurf
   ResetAllSettings(0);
   ResetRenderState();
   ResetSpaceView();
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   doc.GraphWidth = w;
   doc.GraphHeight = h;
   doc.SurfaceGridN = static_cast<uint8_t>(divisions);
@@ -36,7 +36,7 @@ inline void Build(int w, int h, const std::vector<std::string>& surfaces = kSurf
     e.color = static_cast<int32_t>(colors[i]);
     ++doc.KindCounts[kKindExplicit];
   }
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   RecreateBufferBitmaps();
 }
 

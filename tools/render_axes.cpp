@@ -56,22 +56,22 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const std::string folder = argc > 1 ? argv[1] : ".";
   const Case cases[] = {
-      {"axes_cartesian.png", 0, {-5, 5, -5, 5}, nullptr},
-      {"axes_cartesian_units.png", 0, {-2, 8, -1.5L, 2.5L},
+      {"axes_cartesian.png", kCartesian, {-5, 5, -5, 5}, nullptr},
+      {"axes_cartesian_units.png", kCartesian, {-2, 8, -1.5L, 2.5L},
        [] {
          doc.XAxisUnit = 2;
          doc.YAxisUnit = 3;
-         doc.GridSettings.kind = 2;
+         doc.GridSettings.kind = kGridDense;
          doc.GridSettings.dashed = 1;
          doc.AxisNumberPosition = 1;
          doc.XAxisColor = 0x0000C0;
          doc.YAxisColor = 0xC00000;
        }},
-      {"axes_cartesian_above.png", 0, {-3, 7, 1, 11}, [] { settings.AxisWidthMode = 0; }},
-      {"axes_polar.png", 1, {-5, 5, -5, 5}, nullptr},
-      {"axes_semilog_vertical.png", 2, {-1, 9, -2, 3}, nullptr},
-      {"axes_loglog.png", 3, {-1, 3, -2, 2}, nullptr},
-      {"axes_semilog_horizontal.png", 4, {-2, 2, -5, 5}, nullptr},
+      {"axes_cartesian_above.png", kCartesian, {-3, 7, 1, 11}, [] { settings.AxisWidthMode = 0; }},
+      {"axes_polar.png", kPolarCoordinates, {-5, 5, -5, 5}, nullptr},
+      {"axes_semilog_vertical.png", kVerticalSemiLog, {-1, 9, -2, 3}, nullptr},
+      {"axes_loglog.png", kLogLog, {-1, 3, -2, 2}, nullptr},
+      {"axes_semilog_horizontal.png", kHorizontalSemiLog, {-2, 2, -5, 5}, nullptr},
   };
   for (const Case& c : cases) Render(c, folder);
   return 0;

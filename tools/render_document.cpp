@@ -133,16 +133,16 @@ bool LoadDocument(const std::string& file, int w, int h) {
   }
   doc.GraphWidth = w;
   doc.GraphHeight = h;
-  UpdatePixelSize(doc.Dimension == 3 ? 0 : 1);
-  if (doc.Dimension == 3) UpdateCamera();
+  UpdatePixelSize(doc.Dimension == kSpace ? 0 : 1);
+  if (doc.Dimension == kSpace) UpdateCamera();
   // What the navigator does after a load: which entries move with the parameters.
   ClearUsageFlags();
   RecomputeParameterUsage();
   doc.IncrementalDisplay = 0;
   if (host.tangent)
-    modes.AnimationMode = 5;
+    modes.AnimationMode = kAnimationTangent;
   else if (!host.calculus)
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
   RecreateBufferBitmaps();
   return true;
 }
@@ -168,7 +168,7 @@ struct ToolRedrawHost : AnimationRedrawHost {
   void CopyBufferToGraph(gfx::CopyMode mode) override {
     const gfx::Rect area{0, 0, doc.GraphWidth, doc.GraphHeight};
     windowImage->CopyRect(area, CompositeCanvas(), area, mode);
-    if (doc.Dimension == 3) return;
+    if (doc.Dimension == kSpace) return;
     DrawAxes(*windowImage, 2);
     DrawPointListLabels(*windowImage);
     DrawAllLabels(*windowImage, settings.OutputScale);

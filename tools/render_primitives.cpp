@@ -157,7 +157,7 @@ void DrawPanel(gfx::Canvas& bitmap, const char* title) {
   raw.Polygon(star);
   // Text: opaque on a solid brush, transparent on a clear one, several faces.
   bitmap.brush.style = gfx::BrushStyle::Solid;
-  bitmap.brush.color = modes.OutputColorMode == 0 ? 0x80FFFF : gfx::kWhite;
+  bitmap.brush.color = modes.OutputColorMode == kOutputColour ? 0x80FFFF : gfx::kWhite;
   bitmap.font.height = -16;
   bitmap.font.color = gfx::kBlack;
   DrawMixedText(10, 586, sj("不透明 a*b θ=30ﾟ"), 0, 1, 0, bitmap);

@@ -39,7 +39,7 @@ int Add(int kind, int subkind, std::initializer_list<const char*> texts) {
   return KindGroupStart(kind) + doc.KindCounts[kind] - 1;
 }
 
-int AddPoint(char letter, std::initializer_list<const char*> texts, int code = 255) {
+int AddPoint(char letter, std::initializer_list<const char*> texts, int code = kByCoordinates) {
   const int e = Add(kKindPoint, code, texts);
   Tfuncprop& p = doc.FigureTable[e];
   p.letter = static_cast<uint8_t>(std::strchr(PointNameOrder, letter) - PointNameOrder + 1);
@@ -55,7 +55,7 @@ int MakeDocument(const std::string& what) {
   ResetMiscSettings();
   ResetAllSettings(0);
   const bool space = what[0] == 's' && what != "segment" && what != "sequence";
-  doc.Dimension = space ? 3 : 2;
+  doc.Dimension = space ? kSpace : kPlane;
   AddPoint('A', {"0", "0", "", "0"});
   AddPoint('B', {"3", "0", "", "0"});
   AddPoint('C', {"0", "3", "", "1"});
@@ -63,16 +63,16 @@ int MakeDocument(const std::string& what) {
   if (what == "curve") e = Add(kKindParametric, 255, {"cos(t)", "sin(2t)", "0", "2π"});
   if (what == "polar") e = Add(kKindPolar, 255, {"1+cos(t)", "0", "0", "0", "2π"});
   if (what == "region") e = Add(kKindRelation, 255, {"x^2+y^2<4"});
-  if (what == "segment") e = Add(kKindFigure, 3, {"A", "B"});
-  if (what == "circle") e = Add(kKindFigure, 8, {"A", "2"});
-  if (what == "division") e = AddPoint('D', {"AB", "2", "", "1"}, 20);
+  if (what == "segment") e = Add(kKindFigure, kMarkedSegment, {"A", "B"});
+  if (what == "circle") e = Add(kKindFigure, kCircle, {"A", "2"});
+  if (what == "division") e = AddPoint('D', {"AB", "2", "", "1"}, kInternalDivision);
   if (what == "sequence") {
-    e = AddPoint('D', {}, 100);
+    e = AddPoint('D', {}, kPointSequence);
     doc.PointSequences[doc.FigureTable[e].letter].resize(5);
   }
   if (what == "point" || what == "spoint") e = AddPoint('D', {"1", "2", "", "3"});
   if (what == "scurve") e = Add(kKindParametric, 255, {"cos(t)", "sin(t)", "0", "6", "t/6"});
-  if (what == "splane") e = Add(kKindFigure, 1, {"A", "0", "0", "1"});
+  if (what == "splane") e = Add(kKindFigure, kPlaneByNormal, {"A", "0", "0", "1"});
   if (!e) e = AddPoint('D', {"1", "2"});
   ClearUsageFlags();
   RecomputeParameterUsage();
@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
     e.letter = kept.letter;
     e.texts[2] = kept.kind == kKindPoint ? kept.texts[2] : std::string();
   }
-  const int mode = anew ? (doc.Dimension == 3 ? 3 : 0) : (doc.Dimension == 3 ? 4 : 1);
+  const int mode = anew ? (doc.Dimension == kSpace ? 3 : 0) : (doc.Dimension == kSpace ? 4 : 1);
   SavedEntryCopy = doc.FigureTable[entry];
   if (grab) {
     Tcorrectform window;

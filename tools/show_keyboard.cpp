@@ -33,7 +33,7 @@ namespace {
 void MakeDocument(bool space) {
   ResetMiscSettings();
   ResetAllSettings(0);
-  doc.Dimension = space ? 3 : 2;
+  doc.Dimension = space ? kSpace : kPlane;
   const char* letters = "ABC";
   const double at[3][2] = {{0, 0}, {2, 0}, {0, 2}};
   for (int i = 0; i < 3; ++i) {
@@ -47,7 +47,7 @@ void MakeDocument(bool space) {
   }
   Tfuncprop& circle = doc.FigureTable[++doc.EntryCount];
   InitFuncprop(circle, kKindFigure);
-  circle.subkind = 8;
+  circle.subkind = kCircle;
   circle.texts[0] = "A";
   circle.texts[1] = "2";
   ++doc.KindCounts[kKindFigure];

@@ -60,7 +60,7 @@ void MakeDocument() {
   }
   ClearUsageFlags();
   RecomputeParameterUsage();
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
 }
 
 // The panel's hooks in this tool: the formula keyboard for typed values.

@@ -69,7 +69,7 @@ bool DrawTraces(gfx::Canvas& canvas) {
       traced = true;
     }
     if (modes.AfterImageOn && (e.usesPoint || e.dependsOnParameter)) {
-      if (doc.Dimension == 3)
+      if (doc.Dimension == kSpace)
         DrawSpaceEntryAfterImage(canvas, i);
       else
         DrawEquationRecord(canvas, i);

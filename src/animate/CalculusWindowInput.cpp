@@ -68,7 +68,7 @@ void CalculusWindowModel::PointInput() {
     if (window_) window_->CloseWindow();
     return;
   }
-  doc.GridSettings.kind = 0;
+  doc.GridSettings.kind = kGridNone;
   RedrawAll();
   timer_.JobCode = job::MeanRateStep;
   timer_.SetInterval(kReleasedInterval);

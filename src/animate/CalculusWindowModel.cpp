@@ -43,9 +43,9 @@ uint8_t& TextShownFlag(CalculusSet set) {
 
 uint8_t AnimationModeOf(CalculusSet set) {
   switch (set) {
-    case CalculusSet::MeanRate: return 3;
-    case CalculusSet::Riemann: return 2;
-    default: return 4;
+    case CalculusSet::MeanRate: return kAnimationMeanRate;
+    case CalculusSet::Riemann: return kAnimationRiemann;
+    default: return kAnimationIntegral;
   }
 }
 
@@ -123,7 +123,7 @@ void CalculusWindowModel::FormShow() {
       Extended fa;
       restored = started && f_->At(anim.MeanRateA, fa);
       if (restored) {
-        doc.GridSettings.kind = 0;
+        doc.GridSettings.kind = kGridNone;
         CentreViewOn(anim.MeanRateA, fa);
         RedrawAll();
         timer_.JobCode = job::MeanRateStep;
@@ -183,7 +183,7 @@ void CalculusWindowModel::FormClose() {
   RestoreState();
   Host().EnableNavigator();
   if (lastInputCancelled_) StartedFlag(set_) = 0;
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   doc.BackgroundDirty = 1;
   RedrawAll();
   if (doc.ParametersInUse) EngineHost().ShowParameterPanel();

@@ -33,9 +33,9 @@ void Open(CalculusSet set, uint8_t animationMode) {
 
 }  // namespace
 
-void OpenMeanRateNavi() { Open(CalculusSet::MeanRate, 3); }
-void OpenRiemannSumNavi() { Open(CalculusSet::Riemann, 2); }
-void OpenIntegralTheoremNavi() { Open(CalculusSet::Integral, 4); }
+void OpenMeanRateNavi() { Open(CalculusSet::MeanRate, kAnimationMeanRate); }
+void OpenRiemannSumNavi() { Open(CalculusSet::Riemann, kAnimationRiemann); }
+void OpenIntegralTheoremNavi() { Open(CalculusSet::Integral, kAnimationIntegral); }
 
 void CloseCalculusWindow() {
   if (CalculusWindowOpen()) window->close();

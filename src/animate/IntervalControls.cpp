@@ -130,7 +130,7 @@ void IntervalControls::BoundPanelClick(bool upper) {
 
 bool IntervalControls::SwitchedToParameters() {
   if (!IntervalUsesParameter()) return false;
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   panel_.ShowParameterRows();
   return true;
 }

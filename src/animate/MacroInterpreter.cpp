@@ -196,7 +196,7 @@ bool MacroInterpreter::Perform(Tcommand& c) {
     case kUpShift: return ViewSteps(c, 2);
     case kDownShift: return ViewSteps(c, 3);
     case kCenter:
-      if (doc.Dimension != 3) {
+      if (doc.Dimension != kSpace) {
         const Extended x = Evaluate(Expression(c, 0)).value;
         const Extended y = Evaluate(Expression(c, 1)).value;
         host_.CentreView(x, y);

@@ -30,9 +30,9 @@ bool PointExists(int n) {
 // The axes a point can be moved along, by its entry's drag class; 1 x, 2 y, 3 z.
 bool AxisExcluded(int dragClass, int axis) {
   switch (axis) {
-    case 1: return dragClass == 3 || (dragClass >= 5 && dragClass <= 7);
-    case 2: return dragClass == 2 || dragClass == 4 || dragClass == 6 || dragClass == 7;
-    default: return (dragClass >= 1 && dragClass <= 3) || dragClass == 7;
+    case 1: return dragClass == kDragY || (dragClass >= kDragYZ && dragClass <= kDragRatio);
+    case 2: return dragClass == kDragX || dragClass == kDragXZ || dragClass == kDragZ || dragClass == kDragRatio;
+    default: return (dragClass >= kDragXY && dragClass <= kDragY) || dragClass == kDragRatio;
   }
 }
 
@@ -107,7 +107,7 @@ MacroName MacroGraphEntry(std::string_view token) {
   if (token.empty()) return Error(kMacroBadProcedure);
   const char* at = std::strchr(kGraphIdLetters, token[0]);
   if (!at || token[0] == '\0') return Error(kMacroBadProcedure);
-  const bool plane = doc.Dimension != 3;
+  const bool plane = doc.Dimension != kSpace;
   if (token[0] >= 'A' && token[0] <= 'Z') {
     const int point = PointNumber(token[0]);
     if (token.size() != 1 || point == 0 || !PointExists(point)) return Error(kMacroBadProcedure);

@@ -24,9 +24,9 @@ int PointEntry(int point) {
 // Whether a point of this drag class may be moved along the axis (1 x, 2 y, 3 z).
 bool AxisFree(int dragClass, int axis) {
   switch (axis) {
-    case 1: return dragClass == 0 || dragClass == 1 || dragClass == 2 || dragClass == 4;
-    case 2: return dragClass == 0 || dragClass == 1 || dragClass == 3 || dragClass == 5;
-    default: return dragClass == 0 || dragClass == 4 || dragClass == 5 || dragClass == 6;
+    case 1: return dragClass == kDragXYZ || dragClass == kDragXY || dragClass == kDragX || dragClass == kDragXZ;
+    case 2: return dragClass == kDragXYZ || dragClass == kDragXY || dragClass == kDragY || dragClass == kDragYZ;
+    default: return dragClass == kDragXYZ || dragClass == kDragXZ || dragClass == kDragYZ || dragClass == kDragZ;
   }
 }
 
@@ -68,9 +68,9 @@ Extended ReadMacroVariable(int32_t code) {
   const int point = PointOfMacroCode(code), axis = AxisOfMacroCode(code);
   const int entry = PointEntry(point);
   if (!entry || axis < 1 || axis > 3) return 0;
-  if (doc.FigureTable[entry].signedSubkind() < 100) {
+  if (doc.FigureTable[entry].signedSubkind() < kPointSequence) {
     doc.PointSequenceDirty[point] = 1;
-    eng.UseFigureFormulas = doc.Dimension != 3 ? 1 : 0;
+    eng.UseFigureFormulas = doc.Dimension != kSpace ? 1 : 0;
     RefreshPointSequence(point, entry);
     eng.UseFigureFormulas = 0;
   }

@@ -163,7 +163,7 @@ void ParameterPanelModel::ApplyParameterValues(int mode) {
     if (rows_[row].shown) rewrite(row, AngleRadians(RowValue(row), AngleInDegrees(row)));
   if (mode == 1) {
     int firstPoint = 1;
-    for (int kind = 1; kind <= 7; ++kind) firstPoint += doc.KindCounts[kind];
+    for (int kind = kKindExplicit; kind < kKindPoint; ++kind) firstPoint += doc.KindCounts[kind];
     for (int entry = firstPoint; entry <= doc.EntryCount; ++entry) AppendFigureValueNodes(entry, tail);
   }
   Changed();
@@ -185,22 +185,22 @@ void ParameterPanelModel::FormCreate() {
 }
 
 void ParameterPanelModel::ShowParameterForm() {
-  if (doc.Dimension == 2 && modes.AnimationMode >= 2 && modes.AnimationMode <= 6) {
+  if (doc.Dimension == kPlane && modes.AnimationMode >= kAnimationRiemann && modes.AnimationMode <= kAnimationNone) {
     modes.AfterImageOn = 0;
     DrawBackgroundPicture();
     RedrawBackground();
     ComposeGraph(0);
   }
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
 }
 
 void ParameterPanelModel::FormShow() {
   host_->DrawIntervalSelector(doc.IntervalStyle, static_cast<gfx::Color>(doc.IntervalColor));
   interval_.IntervalUsesParameter();
   timer_.StopAutoRepeat();
-  if (modes.AnimationMode == 0) {
+  if (modes.AnimationMode == kAnimationNormal) {
     ShowParameterRows();
-  } else if (modes.AnimationMode == 1) {
+  } else if (modes.AnimationMode == kAnimationInterval) {
     caption_ = "区間設定";
     for (RowState& r : rows_) r.shown = false;
     layout_ = PanelLayout::Interval;
@@ -213,14 +213,15 @@ bool ParameterPanelModel::FormClose() {
   timer_.JobCode = job::Idle;
   timer_.SetInterval(kFastInterval);
   timer_.SetEnabled(false);
-  if (modes.PreviousAnimationMode == 0 && (modes.AnimationMode == 1 || modes.AnimationMode == 6)) {
+  if (modes.PreviousAnimationMode == kAnimationNormal &&
+      (modes.AnimationMode == kAnimationInterval || modes.AnimationMode == kAnimationNone)) {
     modes.PreviousAnimationMode = modes.AnimationMode;
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
     ui.ValueTimerBusy = 0;
     ShowParameterRows();
     return false;
   }
-  if (modes.AnimationMode == 0) ui.ValueTimerBusy = 0;
+  if (modes.AnimationMode == kAnimationNormal) ui.ValueTimerBusy = 0;
   host_->EnableNavigator();
   settings.MacroRunning = 0;
   ui.SubFormOpen = 0;
@@ -272,7 +273,7 @@ void ParameterPanelModel::StepAllParameters(int code) {
 void ParameterPanelModel::RedrawForParameters() {
   bool traced = false;
   bool intervalRefreshed = false;
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     if (EntryOneIsSurface()) {
       RedrawSurfaceScene();
       SaveContinuousFrame();
@@ -298,7 +299,7 @@ void ParameterPanelModel::RedrawForParameters() {
 }
 
 void ParameterPanelModel::RepaintGraphs() {
-  if (doc.Dimension != 3)
+  if (doc.Dimension != kSpace)
     ComposeGraph(0);
   else if (EntryOneIsSurface())
     RedrawSurfaceScene();

@@ -75,7 +75,7 @@ class ParameterPanelModel {
   // --- the window's life ---
   void FormCreate();
   // Called by the navigator: after a calculus animation the graph comes back without
-  // after-images; AnimationMode := 0. The window shows itself afterwards.
+  // after-images; AnimationMode := kAnimationNormal. The window shows itself afterwards.
   void ShowParameterForm();
   // The window is being shown: the layout of the current AnimationMode.
   void FormShow();

@@ -28,7 +28,7 @@ class TValueChange : public QWidget, private ModelView {
 
   // Called by the navigator and the file reader: the parameter layout, shown.
   void ShowParameterForm();
-  // The navigator's "区間設定" (AnimationMode 1 set): the panel shown in interval mode.
+  // The navigator's "区間設定" (kAnimationInterval): the panel shown in interval mode.
   void ShowIntervalPanel();
 
   // Components by name ("aupv", "valua", "sitaspin" ...) for tests and tools.

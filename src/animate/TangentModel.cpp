@@ -73,7 +73,7 @@ void TangentModel::Changed() {
 void TangentModel::OpenTangentNavi() {
   modes.AfterImageOn = 0;
   modes.PreviousAnimationMode = modes.AnimationMode;
-  modes.AnimationMode = 5;
+  modes.AnimationMode = kAnimationTangent;
   host_->CloseParameterPanel();
   host_->EnableDragShift(false);
 }
@@ -83,7 +83,7 @@ void TangentModel::FormShow(bool resumeSavedPoint) {
   host_->HideParameterPanel();
   open_ = true;
   ++session_;
-  modes.AnimationMode = 5;
+  modes.AnimationMode = kAnimationTangent;
   move_ = TangentMove::Stopped;
   step_ = 0;
   xPanelColor_ = kTangentPanelWhite;
@@ -121,7 +121,7 @@ void TangentModel::FormClose() {
   xPanelColor_ = kTangentPanelWhite;
   host_->EnableDragShift(true);
   host_->EnableGraphEditing(true);
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   // The graph loses P and shows every entry again.
   RedrawAll();
   if (doc.ParametersInUse) host_->ReturnToParameterMode();

@@ -54,7 +54,7 @@ class TangentModel {
   }
 
   // --- the window's life ---
-  // Before the window is made: after-images off, AnimationMode 5, the parameter panel
+  // Before the window is made: after-images off, kAnimationTangent, the parameter panel
   // closed, the graph's drag-shift button disabled.
   void OpenTangentNavi();
   // The window is shown: P placed at the start of its range and drawn. `resumeSavedPoint`
@@ -63,7 +63,7 @@ class TangentModel {
   // range.
   void FormShow(bool resumeSavedPoint = false);
   // The window closes: trees released, the graph and the parameter panel back,
-  // AnimationMode 6, the graph redrawn. Freeing the window is the window's.
+  // kAnimationNone, the graph redrawn. Freeing the window is the window's.
   void FormClose();
   bool TangentNaviOpen() const { return open_; }
 

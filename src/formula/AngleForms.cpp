@@ -51,12 +51,12 @@ int PointOfLetter(const std::string& text) {
 // Centre and radius of the sphere that is the figure-th figure entry.
 bool ReadSphere(int figure, const EvalPoint& at, Vec& centre, Extended& radius) {
   int groupStart = 0;
-  for (int kind = 1; kind < kKindFigure; ++kind) groupStart += doc.KindCounts[kind];
+  for (int kind = kKindExplicit; kind < kKindFigure; ++kind) groupStart += doc.KindCounts[kind];
   const int entry = groupStart + figure;
   if (figure < 1 || figure > doc.KindCounts[kKindFigure] || entry > doc.EntryCount || entry > kMaxEntries)
     return false;
   const Tfuncprop& sphere = doc.FigureTable[entry];
-  if (sphere.kind != kKindFigure || sphere.subkind != 8) return false;
+  if (sphere.kind != kKindFigure || sphere.subkind != kSphere) return false;
   const int centrePoint = sphere.letter >= 1 && sphere.letter <= kMaxPoints ? sphere.letter : PointOfLetter(sphere.texts[0]);
   if (!ReadPoint(centrePoint, at, centre)) return false;
   // A radius whose formula comes back to a spherical angle has no value.
@@ -93,7 +93,7 @@ Extended EvaluateAngleForm(Tfrec* t, const EvalPoint& at) {
     return 0;
   }
   const int figure = static_cast<int>(pair->value);
-  const bool onSphere = figure > 0 && doc.Dimension == 3;
+  const bool onSphere = figure > 0 && doc.Dimension == kSpace;
   Vec u = a1 - a2, v = b1 - b2;
   if (onSphere) {
     Vec centre;
@@ -117,7 +117,7 @@ Extended EvaluateAngleForm(Tfrec* t, const EvalPoint& at) {
   if (cosine > 1) cosine = 1;
   if (cosine < -1) cosine = -1;
   Extended angle = ArcCos(cosine);
-  if (t->code == node::Arg && (doc.Dimension != 3 || onSphere)) {
+  if (t->code == node::Arg && (doc.Dimension != kSpace || onSphere)) {
     const Vec w = Cross(v, u);
     if (w.z < 0 || (w.z == 0 && (w.x < 0 || (w.x == 0 && w.y < 0)))) angle = 2 * PiValue - angle;
   }

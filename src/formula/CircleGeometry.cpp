@@ -33,7 +33,7 @@ TSpacePoint TangentPointFromOutside(const TSpacePoint& p, const TSpacePoint& cen
   if (!EvaluateSquaredGeometryText(radiusText, r2)) return InvalidPoint();
   const Extended dx = p.x - centre.x, dy = p.y - centre.y, d2 = dx * dx + dy * dy;
   if (d2 < r2 || d2 == 0) return InvalidPoint();
-  return TangentPattern(p, centre, r2, (d2 - r2) * r2, code == 12 ? -1 : 1);
+  return TangentPattern(p, centre, r2, (d2 - r2) * r2, code == kTangentRight ? -1 : 1);
 }
 
 TSpacePoint CommonTangentPoint(const TSpacePoint& c1, const TSpacePoint& c2, const std::string& r1Text,
@@ -43,8 +43,8 @@ TSpacePoint CommonTangentPoint(const TSpacePoint& c1, const TSpacePoint& c2, con
   r1 = std::fabs(r1);
   r2 = std::fabs(r2);
   const Extended dx = c2.x - c1.x, dy = c2.y - c1.y, d2 = dx * dx + dy * dy;
-  const int s = (code == 18 || code == 19) ? -1 : 1;
-  const int e = (code == 17 || code == 19) ? -1 : 1;
+  const int s = (code == kInnerTangent1 || code == kInnerTangent2) ? -1 : 1;
+  const int e = (code == kOuterTangent2 || code == kInnerTangent2) ? -1 : 1;
   // The tangent's normal n satisfies n·(c2 - c1) = -s k with k = r2 - s r1; the point on
   // the first circle is c1 - r1 n. Seen from c2 it is the tangent point from outside once
   // r2 shrinks to 0.

@@ -4,18 +4,20 @@
 // invalid. No exact fractions: the results are roots and sines.
 #include <string>
 
+#include "formula/ConstructedPoints.h"
 #include "formula/SpacePoint.h"
 
 // centre + r (cos θ, sin θ).
 TSpacePoint CirclePointAtAngle(const TSpacePoint& centre, const std::string& radiusText,
                                const std::string& angleText);
-// The tangent point on the circle of the tangent from p: code 11 the left one seen from
-// p, code 12 the right one. Invalid when p lies inside the circle or on its centre; p
+// The tangent point on the circle of the tangent from p: kTangentLeft the left one seen
+// from p, kTangentRight the right one. Invalid when p lies inside the circle or on its centre; p
 // itself when it lies on the circle.
 TSpacePoint TangentPointFromOutside(const TSpacePoint& p, const TSpacePoint& centre,
                                     const std::string& radiusText, int code);
-// The tangent point on the first circle of a common tangent of two circles: codes 16, 17
-// the two outer tangents, 18, 19 the two inner ones. Invalid when the centres coincide or
+// The tangent point on the first circle of a common tangent of two circles:
+// kOuterTangent1, kOuterTangent2 the two outer tangents, kInnerTangent1, kInnerTangent2
+// the two inner ones. Invalid when the centres coincide or
 // that tangent does not exist.
 TSpacePoint CommonTangentPoint(const TSpacePoint& c1, const TSpacePoint& c2, const std::string& r1Text,
                                const std::string& r2Text, int code);

@@ -63,7 +63,7 @@ bool EvaluateInOrder(const Tfuncprop& entry, const EvaluationOrder& order, Exten
                          : EvaluateGeometryTextAt(entry.texts[3], x0, y0, z0, xyz[2]);
 }
 
-// Code 255: x, y and z from the first, second and fourth text. All independent
+// kByCoordinates: x, y and z from the first, second and fourth text. All independent
 // (dragAxes 5) each keeps its exact fraction; the mixed orders 6 and 7 are taken as 2.
 void ComputeByCoordinates(const Tfuncprop& entry, TSpacePoint& point) {
   eng.EvalOK = 1;

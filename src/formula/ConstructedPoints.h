@@ -4,11 +4,13 @@
 // reads them from doc.PointSequences, refreshed lazily: a point marked dirty is computed
 // at its first use, its operands before it, so a chain is computed once per redraw.
 // A construction that meets itself again through its operands is invalid.
+#include <cstdint>
+
 #include "formula/SpacePoint.h"
 #include "platform/Extended.h"
 
-// Construction codes (the `subkind` of a point entry).
-enum : int {
+// Construction codes: the `subkind` of a point entry. Any other byte constructs no point.
+enum ConstructionCode : uint8_t {
   kDivisionPoint = 0,
   kCentroid = 1,
   kCircumcentre = 2,

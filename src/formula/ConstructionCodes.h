@@ -1,7 +1,7 @@
 #pragma once
 // The constructions by code, below ComputeConstructedPoint: operands read from the
-// entry's texts, then the construction. Codes by coordinates (255) and point sequences
-// (100) are handled by the caller.
+// entry's texts, then the construction. Points by coordinates (kByCoordinates) and point
+// sequences (kPointSequence) are handled by the caller.
 #include "formula/SpacePoint.h"
 #include "formula/Tfuncprop.h"
 

@@ -66,7 +66,7 @@ int FigureEntryOfText(const std::string& text, std::initializer_list<int> types)
   if (!rtl::TryStrToInt(rtl::Trim(text), n) || n < 1 || n > doc.KindCounts[kKindFigure]) return 0;
   // The figures follow the kinds 1 to 6 (the navigator's FunctionEntryCount).
   int first = 0;
-  for (int kind = 1; kind < kKindFigure; ++kind) first += doc.KindCounts[kind];
+  for (int kind = kKindExplicit; kind < kKindFigure; ++kind) first += doc.KindCounts[kind];
   const int64_t e = first + n;
   if (e > doc.EntryCount || e > kMaxEntries) return 0;
   const Tfuncprop& figure = Entry(static_cast<int>(e));
@@ -85,18 +85,19 @@ bool FetchFigurePoint(int figureEntry, TSpacePoint& p) {
 }
 
 bool FetchCircle(const std::string& figureText, TCircleOperand& circle) {
-  const int e = FigureEntryOfText(figureText, {8});
+  const int e = FigureEntryOfText(figureText, {kCircle});  // a sphere in space
   if (!e || !FetchFigurePoint(e, circle.centre)) return false;
   circle.radiusText = Entry(e).texts[1];
   return true;
 }
 
 bool FetchLine(const std::string& figureText, TLineOperand& line) {
-  const bool space = doc.Dimension == 3;
-  const int e = space ? FigureEntryOfText(figureText, {2, 3, 4, 5}) : FigureEntryOfText(figureText, {0, 1, 2, 3, 4, 5});
+  const bool space = doc.Dimension == kSpace;
+  const int e = space ? FigureEntryOfText(figureText, {kLine, kMarkedSegment, kArrow, kRay})
+                      : FigureEntryOfText(figureText, {0, kLineByDirection, kLine, kMarkedSegment, kArrow, kRay});
   if (!e || !FetchFigurePoint(e, line.a)) return false;
   const Tfuncprop& figure = Entry(e);
-  if (figure.subkind <= 1) {  // a point and a direction
+  if (figure.subkind <= kLineByDirection) {  // a point and a direction
     Extended dx, dy;
     if (!EvaluateGeometryText(figure.texts[1], dx) || !EvaluateGeometryText(figure.texts[2], dy)) return false;
     line.b = VecAdd(line.a, MakePoint(dx, dy, 0));
@@ -111,10 +112,10 @@ bool FetchLine(const std::string& figureText, TLineOperand& line) {
 }
 
 bool FetchPlane(const std::string& figureText, TPlaneOperand& plane) {
-  const int e = FigureEntryOfText(figureText, {1, 9, 10});
+  const int e = FigureEntryOfText(figureText, {kPlaneByNormal, kCircleByNormal, kCircleOnSphere});
   if (!e) return false;
   const Tfuncprop& figure = Entry(e);
-  if (figure.subkind == 10) {
+  if (figure.subkind == kCircleOnSphere) {
     const TSphereSection section = SphereSectionCircle(e);
     plane.point = section.centre;
     plane.normal = section.normal;

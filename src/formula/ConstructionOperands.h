@@ -19,7 +19,7 @@ bool FetchPoint(int n, TSpacePoint& p);
 // The points of the first `count` characters of the text, all valid.
 bool FetchPoints(const std::string& text, int count, TSpacePoint* points);
 
-// The entry of the figure the text numbers (1..KindCounts[7], counted among the figures)
+// The entry of the figure the text numbers (1..KindCounts[kKindFigure], counted among the figures)
 // when its type is one of `types`, else 0.
 int FigureEntryOfText(const std::string& text, std::initializer_list<int> types);
 // The figure's own point (its `letter`, or the first letter of its first text).

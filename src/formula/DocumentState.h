@@ -19,6 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "formula/AnimationModes.h"
+#include "formula/CoordinateSystems.h"
+#include "formula/Dimensions.h"
+#include "formula/OutputColorModes.h"
+#include "formula/SnapModes.h"
 #include "formula/SpacePoint.h"
 #include "formula/Tfuncprop.h"
 #include "formula/Tlabelrec.h"
@@ -58,8 +63,14 @@ struct TEditedDefinition {
   bool operator==(const TEditedDefinition&) const = default;
 };
 
+// The grid's kind.
+enum GridKindCode : uint8_t {
+  kGridNone = 0,
+  kGridNormal = 1,
+  kGridDense = 2,  // lines at half the tick step too
+};
 struct TGridSettings {
-  uint8_t kind = 1;  // 0 none, 1 normal, 2 dense
+  uint8_t kind = kGridNormal;  // a GridKindCode
   uint8_t dashed = 0;
   int32_t color = 0xC0C0C0;
   uint8_t thickness = 1;
@@ -71,7 +82,7 @@ struct TPrintSettings {
   uint8_t option1 = 0, option2 = 1;
   uint8_t Frame = 1;
   int32_t TitleLeft = 50, TitleTop = 150, PictureLeft = 0, PictureTop = 200, PictureWidth = 1000;
-  uint8_t ColorMode = 0;  // the print's colour choice; the screen keeps OutputColorMode
+  uint8_t ColorMode = kOutputColour;  // the print's colour choice; the screen keeps OutputColorMode
   bool operator==(const TPrintSettings&) const = default;
 };
 
@@ -127,8 +138,8 @@ struct DocumentState {
   TViewRange ViewRange;
   Extended PixelSizeX = 0.01L, PixelSizeY = 0.01L;  // positive until the first drawing sets them
   int32_t GraphWidth = 0, GraphHeight = 0;
-  uint8_t CoordinateSystem = 0;  // 0 Cartesian, 1 polar, 2 vertical semi-log, 3 log-log, 4 horizontal semi-log
-  uint8_t Dimension = 2;         // 2 plane, 3 space
+  uint8_t CoordinateSystem = kCartesian;  // a CoordinateSystemCode
+  uint8_t Dimension = kPlane;             // a DimensionCode
 
   // Parameters.
   TVariableValues VariableValues = NewVariableValues();
@@ -203,10 +214,10 @@ struct DocumentState {
 };
 
 struct ModeFlags {
-  uint8_t AnimationMode = 6;  // 0 normal, 1/6 parameter and interval work, 2 Riemann, 3 mean rate, 4 integral, 5 tangent
-  uint8_t PreviousAnimationMode = 0;
-  uint8_t SnapMode = 2;  // 0 shifting the view, 1 dragging (snapping on), 2 idle, 3 moving a label
-  uint8_t OutputColorMode = 0;  // 0 colour, 1 grey, 2 black and white
+  uint8_t AnimationMode = kAnimationNone;  // an AnimationModeCode
+  uint8_t PreviousAnimationMode = kAnimationNormal;
+  uint8_t SnapMode = kSnapIdle;  // a SnapModeCode
+  uint8_t OutputColorMode = kOutputColour;  // an OutputColorModeCode
   // Cleared by ResetModeFlags.
   uint8_t AfterImageOn = 0, LocusOn = 0;
   uint8_t LabelsShown = 1;
@@ -306,9 +317,9 @@ struct UiFlags {
   uint8_t EntryModified = 1;
   uint8_t InputCancelled = 0;
   uint8_t MemoShown = 0;  // the navigator shows its memo
-  // Construction code chosen in the navigator's point menu for the next point; 255 none,
-  // 100 a point sequence read from a CSV file.
-  uint8_t PendingPointConstruction = 255;
+  // Construction code chosen in the navigator's point menu for the next point;
+  // kByCoordinates none, kPointSequence a point sequence read from a CSV file.
+  uint8_t PendingPointConstruction = kByCoordinates;
   // 1 when that menu chose a construction other than the point sequence.
   uint8_t PointConstructionChosen = 0;
 };

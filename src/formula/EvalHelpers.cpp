@@ -65,9 +65,9 @@ InnerWorkSession::~InnerWorkSession() {
 Extended EvaluateAtX(Tfrec* tree, int asY, Extended v) {
   const TVariableValues& values = doc.VariableValues;
   if (asY == 1) return EvaluateTree(tree, values.X, v, values.Z);
-  if (doc.CoordinateSystem == 3 || doc.CoordinateSystem == 4)
+  if (doc.CoordinateSystem == kLogLog || doc.CoordinateSystem == kHorizontalSemiLog)
     v = std::pow(10.0L, v);
-  else if (doc.CoordinateSystem > 4)
+  else if (doc.CoordinateSystem > kHorizontalSemiLog)
     return 0;
   return EvaluateTree(tree, v, values.Y, values.Z);
 }

@@ -538,7 +538,7 @@ Extended EvaluateTextWithFigureFormulas(const std::string& text, Extended x, Ext
   // Nested calls (a constant inside a point's formula) give back what the outer call set.
   static int depth = 0;
   const uint8_t outer = eng.UseFigureFormulas;
-  eng.UseFigureFormulas = doc.Dimension == 3 ? 0 : 1;
+  eng.UseFigureFormulas = doc.Dimension == kSpace ? 0 : 1;
   ++depth;
   Extended result = 0;
   try {

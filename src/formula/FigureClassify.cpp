@@ -54,18 +54,18 @@ int DragAxesOf(int x, int y, int z) {
 
 int DragClassOf(bool x, bool y, bool z) {
   // Indexed by which of x, y, z are plain constants: x 4, y 2, z 1.
-  static constexpr int classes[8] = {10, 6, 3, 5, 2, 4, 1, 0};
+  static constexpr int classes[8] = {kDragNothing, kDragZ, kDragY, kDragYZ, kDragX, kDragXZ, kDragXY, kDragXYZ};
   return classes[(x ? 4 : 0) | (y ? 2 : 0) | (z ? 1 : 0)];
 }
 
 void ClassifyConstructedPoint(Tfuncprop& entry, bool space) {
   entry.dragAxes = 6;
-  entry.dragClass = 10;
+  entry.dragClass = kDragNothing;
   if (space) return;  // a drag in space can move only coordinates
-  if (entry.subkind == 0 && IsPlainConstant(entry.texts[1]) && IsPlainConstant(entry.texts[3]))
-    entry.dragClass = 7;  // the ratio of a division point
-  else if (entry.subkind == 10 && IsPlainConstant(entry.texts[1]))
-    entry.dragClass = 8;  // the angle of a point on a circle
+  if (entry.subkind == kDivisionPoint && IsPlainConstant(entry.texts[1]) && IsPlainConstant(entry.texts[3]))
+    entry.dragClass = kDragRatio;
+  else if (entry.subkind == kPointOnCircle && IsPlainConstant(entry.texts[1]))
+    entry.dragClass = kDragAngle;
 }
 
 }  // namespace
@@ -96,20 +96,20 @@ void ClassifyCoordinatePoint(Tfuncprop& entry) {
 }
 
 void ClassifyFigure(Tfuncprop& entry) {
-  const bool coordinates = entry.subkind == 255;
-  if (doc.Dimension == 3) {
+  const bool coordinates = entry.subkind == kByCoordinates;
+  if (doc.Dimension == kSpace) {
     if (entry.kind != kKindPoint) return;
     if (coordinates) {
       if (entry.texts[3].empty()) entry.texts[3] = "0";
       entry.dragAxes = 5;
       ClassifyCoordinatePoint(entry);
-    } else if (entry.subkind < 128) {
+    } else if (entry.signedSubkind() >= 0) {
       ClassifyConstructedPoint(entry, true);
     }
     return;
   }
   if (entry.kind == kKindFigure) {
-    entry.dragClass = entry.subkind == 8 && IsPlainConstant(entry.texts[1]) ? 9 : 10;  // a circle's radius
+    entry.dragClass = entry.subkind == kCircle && IsPlainConstant(entry.texts[1]) ? kDragRadius : kDragNothing;
   } else if (entry.kind == kKindPoint) {
     if (coordinates)
       ClassifyCoordinatePoint(entry);
@@ -119,11 +119,11 @@ void ClassifyFigure(Tfuncprop& entry) {
 }
 
 void KeepCommonFigures() {
-  const bool toSpace = doc.Dimension != 3;
+  const bool toSpace = doc.Dimension != kSpace;
   for (int e = 1; e <= doc.EntryCount;) {
     Tfuncprop& entry = doc.FigureTable[e];
     const bool kept = entry.kind == kKindParametric || entry.kind == kKindPoint ||
-                      (entry.kind == kKindFigure && entry.subkind >= 2 && entry.subkind <= 6);
+                      (entry.kind == kKindFigure && entry.subkind >= kLine && entry.subkind <= kPolyline);
     if (!kept) {
       DeleteFigure(e);
       continue;
@@ -131,19 +131,19 @@ void KeepCommonFigures() {
     if (entry.kind == kKindPoint) {
       if (entry.letter >= 1 && entry.letter <= 28) doc.PointLetterEntry[entry.letter] = static_cast<uint8_t>(e);
       const int code = entry.subkind;
-      if (code != 0 && code != 100 && code != 255) {
+      if (code != kDivisionPoint && code != kPointSequence && code != kByCoordinates) {
         // A construction the other dimension cannot build: left where it stood, at the origin.
-        entry.subkind = 255;
+        entry.subkind = kByCoordinates;
         entry.texts = {"0", "0", "", "0", ""};
         ClassifyCoordinatePoint(entry);
-      } else if (code == 255 && entry.dragAxes != 5) {
+      } else if (code == kByCoordinates && entry.dragAxes != 5) {
         entry.dragAxes = 5;
         entry.texts[0] = "0";
         entry.texts[1] = "0";
         entry.texts[2].clear();
         entry.texts[3] = "0";
         ClassifyCoordinatePoint(entry);
-      } else if (code == 0) {
+      } else if (code == kDivisionPoint) {
         // A drag in space would overwrite its letters and ratio with coordinates; back in
         // the plane it may change the ratio again.
         ClassifyConstructedPoint(entry, toSpace);

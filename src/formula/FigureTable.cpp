@@ -55,7 +55,7 @@ int EndPointOfOldFigure(const Tfuncprop& figure, const std::string& x, const std
 
 bool InsertEntry(const Tfuncprop& record) {
   const int kind = record.kind;
-  if (kind < 1 || kind > kKindPoint || doc.EntryCount >= kMaxEntries) return false;
+  if (kind < kKindExplicit || kind > kKindPoint || doc.EntryCount >= kMaxEntries) return false;
   const int target = KindGroupStart(kind + 1);  // after the count of the kind has grown by one
   if (target > doc.EntryCount + 1) return false;  // counts that disagree with the table
   ++doc.KindCounts[kind];
@@ -117,7 +117,7 @@ bool LinkSegmentPoints() {
     const int end = EndPointOfOldFigure(figure, figure.texts[2], figure.texts[3]);
     if (!end) return false;
     figure.letter2 = static_cast<uint8_t>(end);
-    figure.subkind = 3;
+    figure.subkind = kMarkedSegment;
     figure.texts[2].clear();
     figure.texts[3].clear();
   }
@@ -150,10 +150,10 @@ int ListFigures(Wanted wanted) {
 }  // namespace
 
 int ListCircleFigures() {
-  return ListFigures([](int type) { return type == 8; });
+  return ListFigures([](int type) { return type == kCircle; });
 }
 
 int ListLineFigures() {
-  const int lowest = doc.Dimension == 3 ? 2 : 1;
-  return ListFigures([lowest](int type) { return type >= lowest && type <= 5; });
+  const int lowest = doc.Dimension == kSpace ? kLine : kLineByDirection;
+  return ListFigures([lowest](int type) { return type >= lowest && type <= kRay; });
 }

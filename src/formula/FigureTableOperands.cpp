@@ -11,79 +11,85 @@ constexpr TextRole F = TextRole::Figure;
 }  // namespace
 
 TextRoles PointOperandRoles(int code) {
-  switch (code) {
-    case 0:  // division points: AB, ratio m, ratio n
-    case 20:
-    case 21:
+  switch (static_cast<ConstructionCode>(code)) {
+    case kDivisionPoint:  // AB, ratio m, ratio n
+    case kInternalDivision:
+    case kExternalDivision:
       return {L, S, _, S, _};
-    case 1:  // triangle and tetrahedron centres
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 25:
-    case 36:
-    case 37:
-    case 38:
-    case 39:
+    case kCentroid:  // triangle and tetrahedron centres
+    case kCircumcentre:
+    case kIncentre:
+    case kOrthocentre:
+    case kExcentre:
+    case kNinePointCentre:
+    case kTetrahedronCentroid:
+    case kTetrahedronCircumcentre:
+    case kInsphereCentre:
+    case kExsphereCentre:
       return {L, _, _, _, _};
-    case 6:  // a point and a line, two lines, a point and a plane by three points
-    case 7:
-    case 8:
-    case 32:
-    case 33:
-    case 35:
+    case kFoot:  // a point and a line, two lines, a point and a plane by three points
+    case kReflection:
+    case kLineIntersection:
+    case kFootOnPlane:
+    case kPointOnNormal:
+    case kLinePlane:
       return {L, L, _, _, _};
-    case 9:  // rotations: centre or axis, point, angle, ratio
-    case 34:
+    case kRotation:  // rotations: centre or axis, point, angle, ratio
+    case kRotationAboutAxis:
       return {L, L, _, S, S};
-    case 10:  // on a circle at an angle
+    case kPointOnCircle:  // on a circle at an angle
       return {F, S, _, _, _};
-    case 11:  // a circle or sphere and points
-    case 12:
-    case 15:
-    case 40:
+    case kTangentLeft:  // a circle or sphere and points
+    case kTangentRight:
+    case kLineSphere:
+    case kLineSphereSpace:
       return {F, L, _, _, _};
-    case 13:  // two circles, two line figures
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 28:
+    case kCircleIntersection:  // two circles, two line figures
+    case kOuterTangent1:
+    case kOuterTangent2:
+    case kInnerTangent1:
+    case kInnerTangent2:
+    case kLineFigureIntersection:
       return {F, F, _, _, _};
-    case 26:  // a point (or line) and a line or plane figure
-    case 27:
-    case 31:
-    case 45:
+    case kFootOnLineFigure:  // a point (or line) and a line or plane figure
+    case kReflectionInLineFigure:
+    case kFootOnPlaneFigure:
+    case kLinePlaneFigure:
       return {L, F, _, _, _};
-    case 30:  // on a sphere at latitude and longitude
+    case kPointOnSphere:  // on a sphere at latitude and longitude
       return {F, S, _, S, _};
-    default:
-      return {};
+    case kPointSequence:
+    case kByCoordinates:
+      break;
   }
+  return {};  // and any byte that is no construction
 }
 
 TextRoles FigureOperandRoles(int type, int dimension) {
-  const bool space = dimension == 3;
-  switch (type) {
-    case 1:  // a point (in `letter`) and a direction or normal
+  const bool space = dimension == kSpace;
+  switch (static_cast<FigureType>(type)) {
+    case kLineByDirection:  // a point (in `letter`) and a direction or normal
       return space ? TextRoles{_, S, S, S, _} : TextRoles{_, S, S, _, _};
-    case 6:
+    case kPolyline:
       return {L, _, _, _, _};
-    case 7:  // polygon; in space a geodesic on a sphere figure
+    case kFilledPolygon:  // in space a geodesic on a sphere figure
       return space ? TextRoles{F, L, _, _, _} : TextRoles{L, _, _, _, _};
-    case 8:  // centre and radius
-    case 12:
+    case kCircle:  // centre and radius
+    case kAngleMark:
       return {L, S, _, _, _};
-    case 9:  // in space a circle: centre, normal, radius
+    case kBulgingArc:  // in space a circle: centre, normal, radius
       return space ? TextRoles{L, S, S, S, S} : TextRoles{L, L, S, _, _};
-    case 10:  // Bézier curve; in space a circle on a sphere figure
+    case kBezier:  // in space a circle on a sphere figure
       return space ? TextRoles{F, S, S, S, S} : TextRoles{L, _, _, _, _};
-    case 11:
+    case kArcAboutCentre:
       return {L, L, S, _, _};
-    default:
-      return {};
+    case kLine:  // the end points are `letter` and `letter2`
+    case kMarkedSegment:
+    case kArrow:
+    case kRay:
+      break;
   }
+  return {};  // and any byte that is no figure type
 }
 
 int KindGroupStart(int kind) {

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "formula/ConstructedPoints.h"
+#include "formula/FigureTypes.h"
+
 enum class TextRole : uint8_t {
   None,
   Letters,  // point letters ("ABC")
@@ -15,11 +18,11 @@ enum class TextRole : uint8_t {
 
 using TextRoles = std::array<TextRole, 5>;
 
-// Texts of a constructed point, by construction code; a point by coordinates (255) and
-// a point sequence (100) have no construction operands.
+// Texts of a constructed point, by construction code; a point by coordinates and a point
+// sequence have no construction operands.
 TextRoles PointOperandRoles(int code);
-// Texts of a figure, by figure type and dimension (2 plane, 3 space). The end points of
-// the types 1 to 5 live in the `letter` and `letter2` bytes, not in texts.
+// Texts of a figure, by figure type and dimension (a DimensionCode). The end points of
+// the types kLineByDirection to kRay live in the `letter` and `letter2` bytes, not in texts.
 TextRoles FigureOperandRoles(int type, int dimension);
 
 // First entry of a kind's group (the table is grouped by kind in ascending order).

@@ -75,7 +75,7 @@ void ShiftReferencesForDelete(int i) {
   const Tfuncprop& removed = doc.FigureTable[i];
   if (removed.kind == kKindFigure) RenumberFigureNumbers(i, i - KindGroupStart(kKindFigure) + 1);
   // "yN" names the N-th explicit function, which is entry N; only the plane has them.
-  if (removed.kind == kKindExplicit && doc.Dimension != 3) RenumberExplicitReferencesEverywhere(i);
+  if (removed.kind == kKindExplicit && doc.Dimension != kSpace) RenumberExplicitReferencesEverywhere(i);
 }
 
 std::string RenumberExplicitReferences(const std::string& text, int removed) {

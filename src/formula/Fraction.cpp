@@ -82,7 +82,7 @@ void VecDotExact(const TSpacePoint& p, const TSpacePoint& q, TFraction& out) {
   FractionMulDiv(p.fx, q.fx, 0, xx);
   FractionMulDiv(p.fy, q.fy, 0, yy);
   FractionAddSub(xx, yy, 0, out);
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     TFraction zz, sum = out;
     FractionMulDiv(p.fz, q.fz, 0, zz);
     FractionAddSub(sum, zz, 0, out);

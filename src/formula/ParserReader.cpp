@@ -277,7 +277,7 @@ TreePtr Reader::VariableNode(int32_t code) {
 TreePtr Reader::ReadWord() {
   const int start = p_;
   const char letter = At(p_);
-  const bool plane = doc.Dimension != 3;
+  const bool plane = doc.Dimension != kSpace;
   if (plane && letter == 'l' && (StartsAt(p_ + 1, "atx") || StartsAt(p_ + 1, "aty"))) {
     const int32_t code = At(p_ + 3) == 'x' ? node::Latx : node::Laty;
     p_ += 3;

@@ -68,7 +68,7 @@ TreePtr Reader::ReadPointReference() {
 TreePtr Reader::PointCoordinateNode(int point, char axis, int referencePos) {
   if (point == kCurrentPoint)
     return TreePtr(Leaf(axis == 'x' ? node::VarX : axis == 'y' ? node::VarY : node::VarZ, mode_));
-  const bool plane = doc.Dimension != 3;
+  const bool plane = doc.Dimension != kSpace;
   if (axis == 'z') return TreePtr(plane ? NewNumberNode(mode_, 0) : Leaf(node::PointZ(point), mode_));
   if (plane && eng.UseFigureFormulas) {
     // A point given by formulas is read through its own coordinate texts.
@@ -100,7 +100,7 @@ TreePtr Reader::DistanceNode(int p, int q, int referencePos) {
   TreePtr dy = squared(q, p, 'y');
   if (ParseFailed()) return nullptr;
   TreePtr sum(NewBinaryNode(node::Sum, dx.release(), dy.release(), mode_));
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     TreePtr dz = squared(p, q, 'z');
     if (ParseFailed()) return nullptr;
     sum = TreePtr(NewBinaryNode(node::Sum, sum.release(), dz.release(), mode_));
@@ -121,7 +121,7 @@ TreePtr Reader::ReadAngleForm(int32_t code, int open) {
     count = length;
   } else if (length == 5 && At(a + 2) == ',') {
     count = 4;
-  } else if (doc.Dimension == 3 && length >= 6 && At(a + 3) == '/' && At(a + 4) == 's') {
+  } else if (doc.Dimension == kSpace && length >= 6 && At(a + 3) == '/' && At(a + 4) == 's') {
     // ABC/sN: the angle ABC on the sphere that is the N-th figure.
     count = 3;
     for (int i = a + 5; i < close; ++i) {
@@ -130,9 +130,9 @@ TreePtr Reader::ReadAngleForm(int32_t code, int open) {
     }
     const int figures = doc.KindCounts[kKindFigure];
     int groupStart = 0;
-    for (int kind = 1; kind < kKindFigure; ++kind) groupStart += doc.KindCounts[kind];
+    for (int kind = kKindExplicit; kind < kKindFigure; ++kind) groupStart += doc.KindCounts[kind];
     if (figure < 1 || figure > figures || !IsEntry(groupStart + figure) ||
-        doc.FigureTable[groupStart + figure].subkind != 8)
+        doc.FigureTable[groupStart + figure].subkind != kSphere)
       return Fail(a + 5);
   } else {
     return Fail(a);

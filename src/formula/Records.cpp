@@ -217,7 +217,7 @@ void AppendFigureValueNodes(int entry, TValueNode*& tail) {
   const bool x[] = {true, true, true, false, true, false, false};
   const bool y[] = {true, true, false, true, false, true, false};
   const bool z[] = {true, false, false, false, true, true, true};
-  if (e.dragClass > 6) return;
+  if (e.dragClass > kDragZ) return;
   if (x[e.dragClass]) AppendValueNode(tail, base + 1, p.x);
   if (y[e.dragClass]) AppendValueNode(tail, base + 2, p.y);
   if (z[e.dragClass]) AppendValueNode(tail, base + 3, p.z);

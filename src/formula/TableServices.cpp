@@ -30,13 +30,13 @@ TreePtr ParsedRoot(const std::string& text) {
 }  // namespace
 
 TWorldPoint SnappedToGrid(int px, int py) {
-  const bool dense = doc.GridSettings.kind == 2;
+  const bool dense = doc.GridSettings.kind == kGridDense;
   return {SnapCoordinate(doc.ViewRange.XMin + px * doc.PixelSizeX, eng.XTickStep, doc.PixelSizeX, dense),
           SnapCoordinate(doc.ViewRange.YMax - py * doc.PixelSizeY, eng.YTickStep, doc.PixelSizeY, dense)};
 }
 
 TWorldPoint SnapToGrid(int px, int py) {
-  if (modes.SnapMode == 1) return SnappedToGrid(px, py);
+  if (modes.SnapMode == kSnapDragging) return SnappedToGrid(px, py);
   return {doc.ViewRange.XMin + px * doc.PixelSizeX, doc.ViewRange.YMax - py * doc.PixelSizeY};
 }
 
@@ -50,14 +50,14 @@ void PanViewRange(int x1, int y1, int x2, int y2) {
 }
 
 std::string RangeText() {
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     const Extended r = doc.SpaceRange;
     return " " + Fixed3(-r) + sj("≦x≦") + Fixed3(r) + "  " + Fixed3(-r) + sj("≦y≦") + Fixed3(r) + "  " + Fixed3(-r) +
            sj("≦Z≦") + Fixed3(r);
   }
   const int system = doc.CoordinateSystem;
-  const std::string& x = system == 3 || system == 4 ? sj("≦log10(x)≦") : sj("≦x≦");
-  const std::string& y = system == 2 || system == 3 ? sj("≦log10(y)≦") : sj("≦y≦");
+  const std::string& x = system == kLogLog || system == kHorizontalSemiLog ? sj("≦log10(x)≦") : sj("≦x≦");
+  const std::string& y = system == kVerticalSemiLog || system == kLogLog ? sj("≦log10(y)≦") : sj("≦y≦");
   const TViewRange& v = doc.ViewRange;
   return "  " + Fixed3(v.XMin) + x + Fixed3(v.XMax) + "  " + Fixed3(v.YMin) + y + Fixed3(v.YMax);
 }
@@ -74,9 +74,9 @@ std::string FigureDescription(const Tfuncprop& entry) {
     case kKindPolar:
       return "r=" + entry.texts[0];
     case kKindFigure:
-      return entry.subkind == 8 ? sj("円周") : sj("線分");
+      return entry.subkind == kCircle ? sj("円周") : sj("線分");
     case kKindPoint:
-      return entry.subkind == 255 ? "( " + entry.texts[0] + " , " + entry.texts[1] + " )" : std::string();
+      return entry.subkind == kByCoordinates ? "( " + entry.texts[0] + " , " + entry.texts[1] + " )" : std::string();
     default:
       return {};
   }
@@ -132,10 +132,12 @@ void ClearRowRecords(std::span<TListRow> rows, int last) {
   for (int i = 0; i <= last && i < static_cast<int>(rows.size()); ++i) rows[i] = TListRow{0, 0, 0, 0, kNoRowAction};
 }
 
-void UpdateAxisLabelFlag() { doc.AxisLabelFlag = doc.CoordinateSystem == 0 && doc.KindCounts[kKindExplicit] > 0; }
+void UpdateAxisLabelFlag() {
+  doc.AxisLabelFlag = doc.CoordinateSystem == kCartesian && doc.KindCounts[kKindExplicit] > 0;
+}
 
 void UpdateArrowHints() {
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   const std::string prefix = space ? "視点を" : "";
   const std::string verb = space ? "回転" : "移動";
   const std::string hints[4] = {prefix + "左方向に" + verb, prefix + "右方向に" + verb, prefix + "上方向に" + verb,
@@ -146,10 +148,10 @@ void UpdateArrowHints() {
 void RedrawAndShowValueForm() {
   EngineHost().RedrawAll();
   if (doc.ParametersInUse) {
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
     EngineHost().ShowParameterPanel();
   } else {
-    modes.AnimationMode = 6;
+    modes.AnimationMode = kAnimationNone;
   }
 }
 
@@ -161,5 +163,5 @@ void ResetParameterInterval() {
   RecomputeParameterUsage();
   doc.IntervalMode = 0;
   EngineHost().RefreshNavigator();
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
 }

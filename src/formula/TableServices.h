@@ -17,7 +17,7 @@ struct TWorldPoint {
 // The world point of a pixel of the drawing, each coordinate within two pixels of a grid
 // line (or of a half line of the dense grid) snapped onto it.
 TWorldPoint SnappedToGrid(int px, int py);
-// The world point of a pixel, snapped only while a point is dragged (SnapMode 1).
+// The world point of a pixel, snapped only while a point is dragged (kSnapDragging).
 TWorldPoint SnapToGrid(int px, int py);
 // Shifts the view by the drag from pixel (x1, y1) to (x2, y2).
 void PanViewRange(int x1, int y1, int x2, int y2);
@@ -58,9 +58,9 @@ void UpdateAxisLabelFlag();
 // The hints of the graph window's four arrow buttons: moving the view in the plane,
 // turning the viewpoint in space.
 void UpdateArrowHints();
-// Redraws; then shows the parameter panel (AnimationMode 0) when parameters are in use,
-// else AnimationMode 6.
+// Redraws; then shows the parameter panel (kAnimationNormal) when parameters are in use,
+// else kAnimationNone.
 void RedrawAndShowValueForm();
 // Leaves interval mode: bounds "0", the panel's bound boxes "0.000", usage recomputed,
-// the navigator refreshed, AnimationMode 6.
+// the navigator refreshed, kAnimationNone.
 void ResetParameterInterval();

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "formula/ConstructedPoints.h"
+#include "formula/DragClasses.h"
+#include "formula/FigureTypes.h"
+
 // Entry kinds (4 is not used).
 enum : uint8_t {
   kKindExplicit = 1,
@@ -23,8 +27,8 @@ inline constexpr int kNoPoint = 27;
 
 struct Tfuncprop {
   uint8_t kind = kKindExplicit;
-  // Kind 7: figure type; kind 8: construction code (255 by coordinates, 100 a sequence).
-  uint8_t subkind = 255;
+  // Kind 7: a FigureType; kind 8: a ConstructionCode.
+  uint8_t subkind = kByCoordinates;
   uint8_t dashed = 0;
   uint8_t link = 0;  // entry this one derives from
   // Formula texts, CP932; texts[0] is the "first text".
@@ -45,7 +49,7 @@ struct Tfuncprop {
   uint8_t continued = 0;
   uint8_t usedByPoint = 0;
   uint8_t angleWithin180 = 0;
-  uint8_t dragClass = 1;
+  uint8_t dragClass = kDragXY;  // a DragClassCode
   uint8_t dragAxes = 0;
   uint8_t letter = kNoPoint;
   uint8_t letter2 = kNoPoint;

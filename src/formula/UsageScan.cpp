@@ -70,12 +70,12 @@ void ScanDefinitions() {
 }
 
 void ScanPoint(int e) {
-  if (Entry(e).subkind != 255) {
+  if (Entry(e).subkind != kByCoordinates) {
     MarkOperands(e, PointOperandRoles(Entry(e).subkind), kCollectOperand);
     return;
   }
   using R = TextRole;
-  if (doc.Dimension == 3)
+  if (doc.Dimension == kSpace)
     MarkOperands(e, {R::Formula, R::Formula, R::None, R::Formula, R::None}, kCollectOwnFormula);
   else
     MarkOperands(e, {R::Formula, R::Formula, R::None, R::None, R::None}, kCollectOperand);
@@ -162,7 +162,7 @@ void ClearUsageFlags() {
 }
 
 void RecomputeParameterUsage() {
-  eng.UseFigureFormulas = doc.Dimension == 3 ? 0 : 1;
+  eng.UseFigureFormulas = doc.Dimension == kSpace ? 0 : 1;
   // Definitions use points and points use definitions, in any order: the marks only grow,
   // so the scan is repeated until a round adds none (one more round in practice).
   std::vector<uint8_t> before = MovingMarks();
@@ -208,9 +208,9 @@ void MarkFigureUsage(int entry) {
   if (entry < 1 || entry > doc.EntryCount) return;
   Tfuncprop& figure = Entry(entry);
   const int type = figure.subkind;
-  if (type >= 1 && type <= 5) {
+  if (type >= kLineByDirection && type <= kRay) {
     const bool first = UsePoint(figure.letter);
-    const bool second = type >= 2 && UsePoint(figure.letter2);
+    const bool second = type >= kLine && UsePoint(figure.letter2);
     if (first || second) figure.dependsOnParameter = 1;
   }
   MarkOperands(entry, FigureOperandRoles(type, doc.Dimension), kCollectOperand);

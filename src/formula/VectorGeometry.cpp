@@ -10,7 +10,7 @@ bool ExactModeOn() { return eng.UseFigureFormulas == 1; }
 void MarkInexact(TSpacePoint& p) {
   p.fx = InexactFraction();
   p.fy = InexactFraction();
-  if (doc.Dimension != 3 && p.z == 0)
+  if (doc.Dimension != kSpace && p.z == 0)
     p.fz = TFraction{};
   else
     p.fz = InexactFraction();

@@ -72,7 +72,7 @@ EquationFileResult SaveFailure(const std::string& reason) {
 }
 
 void ParameterModeRestart() {
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   FileHost().SavePointPositions();
   RedrawAll();
   doc.BackgroundDirty = 0;
@@ -100,21 +100,21 @@ void RestorePlaneDocument(int startingMode) {
   host.PlaceParameterPanel();
   switch (startingMode) {
     case kStartMeanRate:
-      modes.AnimationMode = 3;
+      modes.AnimationMode = kAnimationMeanRate;
       modes.MeanRateStarted = 1;
       host.OpenMeanRateNavi();
       break;
     case kStartTangent:
-      modes.AnimationMode = 5;
+      modes.AnimationMode = kAnimationTangent;
       host.OpenTangentNavi();
       break;
     case kStartRiemann:
-      modes.AnimationMode = 2;
+      modes.AnimationMode = kAnimationRiemann;
       modes.RiemannStarted = 1;
       host.OpenRiemannSumNavi();
       break;
     case kStartIntegral:
-      modes.AnimationMode = 4;
+      modes.AnimationMode = kAnimationIntegral;
       modes.IntegralStarted = 1;
       host.OpenIntegralTheoremNavi();
       break;
@@ -122,7 +122,7 @@ void RestorePlaneDocument(int startingMode) {
       ParameterModeRestart();
       break;
     case kStartParameters:
-      modes.AnimationMode = 1;
+      modes.AnimationMode = kAnimationInterval;
       RedrawAll();
       EngineHost().ShowParameterPanel();
       break;
@@ -162,7 +162,7 @@ void RunClosingSteps(const EquationReadContext& c, int dimension, bool complete)
   FileHost().RestoreGraphWindow(c.graphWidth, c.graphHeight);
   doc.Dimension = static_cast<uint8_t>(dimension);
   const int startingMode = complete ? c.startingMode : kStartPlain;
-  dimension == 3 ? RestoreSpaceDocument(startingMode) : RestorePlaneDocument(startingMode);
+  dimension == kSpace ? RestoreSpaceDocument(startingMode) : RestorePlaneDocument(startingMode);
   FileHost().RefreshGraphControls();
   doc.IncrementalDisplay = 0;
   FileHost().CompileMacro();

@@ -104,7 +104,7 @@ void ReadPlaneView(LineReader& in, const EquationReadContext& c) {
       doc.GridSettings.thickness = in.TakeByte();
     }
     const std::string kind = in.TakeText();
-    doc.GridSettings.kind = kind == "true" ? 1 : kind == kDense ? 2 : 0;
+    doc.GridSettings.kind = kind == "true" ? kGridNormal : kind == kDense ? kGridDense : kGridNone;
   }
   doc.GridSettings.dashed = in.TakeKey(kLdash) ? 1 : 0;
   if (v > 532) doc.AxisNumberPosition = in.TakeByte();
@@ -222,8 +222,8 @@ void ReadSpaceEntry(LineReader& in, const EquationReadContext& c, Tfuncprop& e) 
       if (in.TakeKey(kNbd)) e.noBoundary = 1;
       if (in.TakeKey(kDash)) e.dashed = 1;
       e.subkind = in.TakeByte();
-      if (e.subkind == 6 && v > 568) e.continued = in.TakeText() == kCont;
-      if (e.subkind == 3 && v > 559) e.option64 = in.TakeByte();
+      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeText() == kCont;
+      if (e.subkind == kMarkedSegment && v > 559) e.option64 = in.TakeByte();
       e.letter = TakeLetter(in);
       e.letter2 = TakeLetter(in);
       break;
@@ -233,7 +233,7 @@ void ReadSpaceEntry(LineReader& in, const EquationReadContext& c, Tfuncprop& e) 
       e.letter = TakeLetter(in);
       e.labelPos = TakeLabelPosition(in, 0);
       if (v > 526) e.option64 = in.TakeByte();
-      if (e.subkind == 100) ReadPointSequence(in, e.letter);
+      if (e.subkind == kPointSequence) ReadPointSequence(in, e.letter);
       break;
     default:
       break;
@@ -271,17 +271,17 @@ void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfu
       break;
     case kKindFigure: {
       e.subkind = in.TakeByte();
-      if (e.subkind == 6 && v > 568) e.continued = in.TakeText() == kCont;
+      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeText() == kCont;
       const bool oldTypeOne =
           c.generation == FileGeneration::RIRav || c.generation == FileGeneration::RIRav2;
-      if (oldTypeOne && e.subkind == 1) {
+      if (oldTypeOne && e.subkind == kLineByDirection) {
         e.texts[2] = e.texts[1];
         e.texts[1] = "1";
       }
-      if (e.subkind == 4 && v > 525) e.arrowStyle = in.TakeByte();
-      if (e.subkind == 3 && v > 559) e.option64 = in.TakeByte();
+      if (e.subkind == kArrow && v > 525) e.arrowStyle = in.TakeByte();
+      if (e.subkind == kMarkedSegment && v > 559) e.option64 = in.TakeByte();
       if (v > 591) e.angleWithin180 = in.TakeSwitch(kBlankFalse);
-      if (e.subkind == 7) {
+      if (e.subkind == kFilledPolygon) {
         e.brushStyle = in.TakeByte();
         e.brushColor = in.TakeInt32();
       } else {
@@ -296,7 +296,7 @@ void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfu
       e.labelPos = TakeLabelPosition(in, 1);
       // Classified with the other figures once the document's dimension is set.
       if (v > 526) e.option64 = in.TakeByte();
-      if (e.subkind == 100) ReadPointSequence(in, e.letter);
+      if (e.subkind == kPointSequence) ReadPointSequence(in, e.letter);
       break;
     default:
       break;
@@ -334,7 +334,7 @@ void ReadSpaceBlock(LineReader& in, const EquationReadContext& c) {
   doc.ShadingLevel = std::clamp(in.TakeInt32(), 5, 30);
   doc.SpaceColorsNotInverted = in.TakeSwitch(kTrueFalse);
   const std::string colors = in.TakeText();
-  modes.OutputColorMode = colors == "true" ? 2 : colors == kGray ? 1 : 0;
+  modes.OutputColorMode = colors == "true" ? kOutputBlackAndWhite : colors == kGray ? kOutputGrey : kOutputColour;
   doc.Axes3DShown = in.TakeSwitch(kTrueFalse);
   doc.RangeBoxShown = in.TakeSwitch(kTrueFalse);
   if (v > 569) doc.PointPerpendicularsShown = in.TakeSwitch(kTrueFalse);
@@ -584,7 +584,7 @@ int ReadEntryCount(LineReader& in, const EquationReadContext& c) {
 }
 
 void ReadEquationSections(LineReader& in, EquationReadContext& c) {
-  const bool space = c.dimension() == 3;
+  const bool space = c.dimension() == kSpace;
   if (in.TakeKey(kVer)) c.version = static_cast<int>(in.TakeInt(0, kInt32Max));
   if (in.TakeKey(kFormSize)) ReadFormSize(in, c);
   ReadBackground(in, c);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "formula/Dimensions.h"
 #include "io/EquationFile.h"
 
 // The first line of the file names its generation.
@@ -35,7 +36,7 @@ struct EquationReadContext {
   // The drawing size restored for window mode 1: the size before the load, or the
   // file's.
   int graphWidth = 0, graphHeight = 0;
-  int dimension() const { return generation == FileGeneration::LP3D ? 3 : 2; }
+  int dimension() const { return generation == FileGeneration::LP3D ? kSpace : kPlane; }
   // From the version this writer writes on, a file holds every block up to its entry
   // list (plane) or "Plot3Dend" (space): an end before them is a file cut short. Older
   // files may end after any block.

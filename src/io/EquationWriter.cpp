@@ -53,7 +53,9 @@ void WritePlaneView(LineWriter& w) {
   w.Line(kLattice);
   w.Int(doc.GridSettings.color);
   w.Int(doc.GridSettings.thickness);
-  w.Line(doc.GridSettings.kind == 2 ? kDense : doc.GridSettings.kind == 1 ? "true" : "false");
+  w.Line(doc.GridSettings.kind == kGridDense    ? kDense
+         : doc.GridSettings.kind == kGridNormal ? "true"
+                                                : "false");
   if (doc.GridSettings.dashed) w.Line(kLdash);
   w.Int(doc.AxisNumberPosition);
   w.Line(kScale);
@@ -93,7 +95,7 @@ void WritePointFields(LineWriter& w, const Tfuncprop& e) {
   w.Int(e.letter);
   w.Int(e.labelPos);
   w.Int(e.option64);
-  if (e.subkind == 100) WritePointSequence(w, e);
+  if (e.subkind == kPointSequence) WritePointSequence(w, e);
 }
 
 void WriteTexts(LineWriter& w, const Tfuncprop& e) {
@@ -118,8 +120,8 @@ void WriteSpaceEntry(LineWriter& w, const Tfuncprop& e) {
       if (e.noBoundary == 1) w.Line(kNbd);
       if (e.dashed == 1) w.Line(kDash);
       w.Int(e.subkind);
-      if (e.subkind == 6) w.Line(e.continued ? kCont : kNoCont);
-      if (e.subkind == 3) w.Int(e.option64);
+      if (e.subkind == kPolyline) w.Line(e.continued ? kCont : kNoCont);
+      if (e.subkind == kMarkedSegment) w.Int(e.option64);
       w.Int(e.letter);
       w.Int(e.letter2);
       break;
@@ -159,11 +161,11 @@ void WritePlaneEntry(LineWriter& w, const Tfuncprop& e) {
       break;
     case kKindFigure:
       w.Int(e.subkind);
-      if (e.subkind == 6) w.Line(e.continued ? kCont : kNoCont);
-      if (e.subkind == 4) w.Int(e.arrowStyle);
-      if (e.subkind == 3) w.Int(e.option64);
+      if (e.subkind == kPolyline) w.Line(e.continued ? kCont : kNoCont);
+      if (e.subkind == kArrow) w.Int(e.arrowStyle);
+      if (e.subkind == kMarkedSegment) w.Int(e.option64);
       w.Switch(e.angleWithin180 == 1, kBlankFalse);
-      if (e.subkind == 7) {
+      if (e.subkind == kFilledPolygon) {
         w.Int(e.brushStyle);
         w.Int(e.brushColor);
       } else {
@@ -196,7 +198,9 @@ void WriteSpaceBlock(LineWriter& w) {
   w.Int(doc.SurfaceGridN);
   w.Int(doc.ShadingLevel);
   w.Switch(doc.SpaceColorsNotInverted, kTrueFalse);
-  w.Line(modes.OutputColorMode == 1 ? kGray : modes.OutputColorMode == 2 ? "true" : "false");
+  w.Line(modes.OutputColorMode == kOutputGrey            ? kGray
+         : modes.OutputColorMode == kOutputBlackAndWhite ? "true"
+                                                         : "false");
   w.Switch(doc.Axes3DShown, kTrueFalse);
   w.Switch(doc.RangeBoxShown, kTrueFalse);
   w.Switch(doc.PointPerpendicularsShown, kTrueFalse);
@@ -368,19 +372,20 @@ void WriteIntervalBlock(LineWriter& w) {
 }  // namespace
 
 int StartingModeOfAnimationMode(int animationMode) {
-  switch (animationMode) {
-    case 0: return kStartAfterImages;
-    case 1: return kStartParameters;
-    case 2: return kStartRiemann;
-    case 3: return kStartMeanRate;
-    case 4: return kStartIntegral;
-    case 5: return kStartTangent;
-    default: return kStartPlain;
+  switch (static_cast<AnimationModeCode>(animationMode)) {
+    case kAnimationNormal: return kStartAfterImages;
+    case kAnimationInterval: return kStartParameters;
+    case kAnimationRiemann: return kStartRiemann;
+    case kAnimationMeanRate: return kStartMeanRate;
+    case kAnimationIntegral: return kStartIntegral;
+    case kAnimationTangent: return kStartTangent;
+    case kAnimationNone: break;
   }
+  return kStartPlain;
 }
 
 std::string WriteEquationFile(int startingMode) {
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   LineWriter w;
   w.Line(space ? kHeaderSpace : kHeaderPlane);
   w.Line(kVer);

@@ -82,7 +82,7 @@ void PrintSettingsModel::FormShow() {
   settings.PrintFormFirstShow = 0;
   DrawPrintPreview();
   c_.copies = 1;
-  c_.colorMode = std::min<int>(p.ColorMode, 2);
+  c_.colorMode = std::min<int>(p.ColorMode, kOutputBlackAndWhite);
   c_.left = p.PictureLeft;
   c_.top = p.PictureTop;
   c_.leftMax = printer_.pageWidth();

@@ -23,7 +23,7 @@ bool ViewUsable() {
 }  // namespace
 
 void DrawAxes(gfx::Canvas& canvas, int pass) {
-  if (doc.Dimension == 3) return;
+  if (doc.Dimension == kSpace) return;
   eng.EvalOK = 1;
   UpdatePixelSize(1);
   canvas.font.charset = 1;
@@ -32,19 +32,17 @@ void DrawAxes(gfx::Canvas& canvas, int pass) {
   ApplyLfont(doc.GraphFont, canvas.font, 1, settings.OutputScale);
   canvas.pen.mode = gfx::PenMode::Copy;
   if (!ViewUsable()) return;
-  switch (doc.CoordinateSystem) {
-    case 0:
+  switch (static_cast<CoordinateSystemCode>(doc.CoordinateSystem)) {
+    case kCartesian:
       DrawCartesianAxes(canvas, pass);
       break;
-    case 1:
+    case kPolarCoordinates:
       DrawPolarAxes(canvas, pass);
       break;
-    case 2:
-    case 3:
-    case 4:
+    case kVerticalSemiLog:
+    case kLogLog:
+    case kHorizontalSemiLog:
       DrawLogAxes(canvas, pass);
-      break;
-    default:
       break;
   }
 }

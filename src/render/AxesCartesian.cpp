@@ -160,8 +160,8 @@ void DrawCartesianAxes(gfx::Canvas& canvas, int pass) {
   Layout l = MakeLayout(canvas);
   l.penWidth = canvas.pen.width;
   if (pass == 1) {
-    if (doc.GridSettings.kind == 0) return;
-    const bool dense = doc.GridSettings.kind == 2;
+    if (doc.GridSettings.kind == kGridNone) return;
+    const bool dense = doc.GridSettings.kind == kGridDense;
     axes::GridLines(canvas, true, l.tx.Spacing(), dense);
     axes::GridLines(canvas, false, l.ty.Spacing(), dense);
     return;

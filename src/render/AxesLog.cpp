@@ -113,13 +113,13 @@ void YNumbers(gfx::Canvas& canvas, const AxisNumbering& n) {
 
 void DrawLogAxes(gfx::Canvas& canvas, int pass) {
   const std::uint8_t cs = doc.CoordinateSystem;
-  const bool logX = cs == 3 || cs == 4, logY = cs == 2 || cs == 3;
+  const bool logX = cs == kLogLog || cs == kHorizontalSemiLog, logY = cs == kVerticalSemiLog || cs == kLogLog;
   const AxisNumbering nx = Numbering(logX, XAxisTicks());
   const AxisNumbering ny = Numbering(logY, YAxisTicks());
   axes::SetGridPen(canvas);
   if (pass == 1) {
-    if (doc.GridSettings.kind == 0) return;
-    const bool dense = doc.GridSettings.kind == 2;
+    if (doc.GridSettings.kind == kGridNone) return;
+    const bool dense = doc.GridSettings.kind == kGridDense;
     if (logX)
       DecadeLines(canvas, true);
     else

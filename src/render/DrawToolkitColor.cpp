@@ -10,12 +10,12 @@ using gfx::Color;
 
 Color KindDefaultColor(std::uint8_t kind, Color fallback) {
   switch (kind) {
-    case 1: return 0x800040;
-    case 2:
-    case 5: return 0x8000FF;
-    case 3: return 0xFF0080;
-    case 4: return 0x408000;
-    case 6: return 0x000000;
+    case kKindExplicit: return 0x800040;
+    case kKindDerivative:
+    case kKindParametric: return 0x8000FF;
+    case kKindRelation: return 0xFF0080;
+    case 4: return 0x408000;  // no entry has kind 4; the calculus animations take its colour
+    case kKindPolar: return 0x000000;
     default: return fallback;
   }
 }
@@ -40,8 +40,8 @@ Color LightenColor(Color c, int k) {
 }
 
 Color OutputColor(Color c) {
-  if (modes.OutputColorMode == 2) return gfx::kBlack;
-  if (modes.OutputColorMode == 1) c = GreyOf(c);
+  if (modes.OutputColorMode == kOutputBlackAndWhite) return gfx::kBlack;
+  if (modes.OutputColorMode == kOutputGrey) c = GreyOf(c);
   if (settings.AfterImagePale && settings.AfterImageColorMode) c = LightenColor(c, 3);
   return c;
 }
@@ -50,18 +50,19 @@ Color ScreenColor(Color c) { return c; }
 Color PaperColor(Color c) { return c; }
 
 void ApplyOutputModeToCanvas(gfx::Canvas& canvas) {
-  if (modes.OutputColorMode == 1) canvas.pen.color = GreyOf(canvas.pen.color);
-  if (modes.OutputColorMode == 2) canvas.pen.color = gfx::kBlack;
-  if (modes.OutputColorMode == 1 || modes.OutputColorMode == 2) canvas.font.color = gfx::kBlack;
+  if (modes.OutputColorMode == kOutputGrey) canvas.pen.color = GreyOf(canvas.pen.color);
+  if (modes.OutputColorMode == kOutputBlackAndWhite) canvas.pen.color = gfx::kBlack;
+  if (modes.OutputColorMode == kOutputGrey || modes.OutputColorMode == kOutputBlackAndWhite)
+    canvas.font.color = gfx::kBlack;
 }
 
 void ApplyOutputModeToMetafile() {
   if (!settings.DrawToMetafile || !settings.MetafileCanvas) return;
   gfx::Canvas& mf = *settings.MetafileCanvas;
-  if (modes.OutputColorMode == 1) {
+  if (modes.OutputColorMode == kOutputGrey) {
     mf.pen.color = GreyOf(mf.pen.color);
     mf.brush.color = GreyOf(mf.brush.color);
-  } else if (modes.OutputColorMode == 2) {
+  } else if (modes.OutputColorMode == kOutputBlackAndWhite) {
     mf.pen.color = gfx::kBlack;
     mf.brush.color = gfx::kBlack;
   }

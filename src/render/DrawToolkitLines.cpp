@@ -101,7 +101,7 @@ void DrawWorldSegment(gfx::Canvas& canvas, std::uint8_t dashed, std::span<const 
   if (!visible) return;
   const int px1 = WorldToScreenX(x1), py1 = WorldToScreenY(y1);
   const int px2 = WorldToScreenX(x2), py2 = WorldToScreenY(y2);
-  if (dashed && modes.SnapMode == 1) {
+  if (dashed && modes.SnapMode == kSnapDragging) {
     // While a point is dragged dashed lines are drawn as quick grey dots.
     const gfx::Pen saved = canvas.pen;
     canvas.pen.color = 0x808080;

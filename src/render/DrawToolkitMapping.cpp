@@ -79,7 +79,7 @@ bool PointInViewMargin(int swapXY, Extended x, Extended y) {
 bool ProjectRecordPoint(const TSpacePoint& p, Extended& x, Extended& y) {
   x = p.x;
   y = p.y;
-  if (doc.Dimension != 3) return true;
+  if (doc.Dimension != kSpace) return true;
   TSpacePoint q;
   ProjectPoint(p, q);
   x = q.x;
@@ -93,22 +93,24 @@ bool IsRecordPointVisible(const TSpacePoint& p) {
 }
 
 bool ToLogCoordinates(Extended& x, Extended& y) {
-  switch (doc.CoordinateSystem) {
-    case 2:
+  switch (static_cast<CoordinateSystemCode>(doc.CoordinateSystem)) {
+    case kVerticalSemiLog:
       if (!(y > 0)) return false;
       y = std::log10(y);
       return true;
-    case 3:
+    case kLogLog:
       if (!(x > 0 && y > 0)) return false;
       x = std::log10(x);
       y = std::log10(y);
       return true;
-    case 4:
+    case kHorizontalSemiLog:
       if (!(x > 0)) return false;
       x = std::log10(x);
       return true;
-    default:
-      return true;
+    case kCartesian:
+    case kPolarCoordinates:
+      break;
   }
+  return true;
 }
 

@@ -37,7 +37,7 @@ void ApplyLfont(const Tlfont& f, gfx::Font& font, std::uint8_t thicken, float sc
 void SetValueBoxStyle(gfx::Canvas& canvas) {
   ApplyLfont(doc.GraphFont, canvas.font, 1, settings.OutputScale);
   canvas.font.style |= gfx::fontstyle::kBold;
-  canvas.brush.color = modes.OutputColorMode == 0 ? 0xD2FFFF : gfx::kWhite;
+  canvas.brush.color = modes.OutputColorMode == kOutputColour ? 0xD2FFFF : gfx::kWhite;
   canvas.brush.style = gfx::BrushStyle::Solid;
   canvas.pen.color = gfx::kBlack;
   canvas.pen.width = static_cast<int>(rtl::Round(static_cast<Extended>(settings.OutputScale)));

@@ -41,7 +41,7 @@ int DrawMixedText(int x, int y, std::string_view text, std::uint8_t keepFont, in
     target = settings.MetafileCanvas;
     target->font = canvas.font;
     target->brush = canvas.brush;
-    if (modes.OutputColorMode != 0) target->font.color = gfx::kBlack;
+    if (modes.OutputColorMode != kOutputColour) target->font.color = gfx::kBlack;
   }
   target->font.charset = 1;
   std::size_t i = 0;

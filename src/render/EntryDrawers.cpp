@@ -2,6 +2,7 @@
 
 #include "formula/DocumentState.h"
 #include "formula/EvalHelpers.h"
+#include "formula/FigureTypes.h"
 #include "render/ExplicitCurves.h"
 #include "render/Figures.h"
 #include "render/ParametricCurves.h"
@@ -43,22 +44,21 @@ bool IsPlaneDrawerKind(int kind) {
 }
 
 void DrawSpaceFigure(gfx::Canvas& canvas, int index, int type) {
-  switch (type) {
-    case 1: DrawPlaneFigure(canvas, index); break;
-    case 2: case 3: case 4: case 5: case 6: DrawLineFigures3D(canvas, index); break;
-    case 7: DrawGeodesic(canvas, index); break;
-    case 8: DrawSphereFigure(canvas, index); break;
-    case 9: DrawCircleByNormal(canvas, index); break;
-    case 10: DrawCircleOnSphere(canvas, index); break;
-    case 11: DrawArcAboutLine(canvas, index); break;
-    case 12: DrawAngleMark3D(canvas, index); break;
-    default: break;
+  switch (static_cast<FigureType>(type)) {
+    case kPlaneByNormal: DrawPlaneFigure(canvas, index); break;
+    case kLine: case kMarkedSegment: case kArrow: case kRay: case kPolyline: DrawLineFigures3D(canvas, index); break;
+    case kGeodesic: DrawGeodesic(canvas, index); break;
+    case kSphere: DrawSphereFigure(canvas, index); break;
+    case kCircleByNormal: DrawCircleByNormal(canvas, index); break;
+    case kCircleOnSphere: DrawCircleOnSphere(canvas, index); break;
+    case kArcAboutLine: DrawArcAboutLine(canvas, index); break;
+    case kAngleMark: DrawAngleMark3D(canvas, index); break;
   }
 }
 
-bool IsSpaceFigureType(int type) { return type >= 1 && type <= 12; }
+bool IsSpaceFigureType(int type) { return type >= kPlaneByNormal && type <= kAngleMark; }
 // Planes and spheres leave no after-image.
-bool LeavesAfterImage(int type) { return type != 1 && type != 8; }
+bool LeavesAfterImage(int type) { return type != kPlaneByNormal && type != kSphere; }
 
 bool IsDrawnEntry(int index) { return index >= 1 && index <= doc.EntryCount && doc.FigureTable[index].shown; }
 

@@ -16,10 +16,10 @@
 
 namespace {
 
-bool LogarithmicY() { return doc.CoordinateSystem == 2 || doc.CoordinateSystem == 3; }
+bool LogarithmicY() { return doc.CoordinateSystem == kVerticalSemiLog || doc.CoordinateSystem == kLogLog; }
 // The world x of Cartesian and polar axes is x itself; on a logarithmic x axis it is
 // log10 x, where a linear function is no straight line.
-bool LinearX() { return doc.CoordinateSystem <= 2; }
+bool LinearX() { return doc.CoordinateSystem <= kVerticalSemiLog; }
 
 // The derivative of the explicit entry that `link` names, with that entry's own tree.
 TreePtr DerivativeOfLinkedEntry(const Tfuncprop& entry, TreePtr& source) {
@@ -79,7 +79,7 @@ void PlotFunctionCurve(gfx::Canvas& canvas, Tfrec*& tree, Tfrec* aux, std::uint8
                        Extended xMax, const SolutionMarks& marks, bool swapXY, int derivative) {
   if (!tree) return;
   if (tree->code == node::Equal) tree = NewBinaryNode(node::Product, NewNumberNode(3, 1), tree, 3);
-  if (doc.CoordinateSystem <= 1 && tree->code == node::Product && tree->right &&
+  if (doc.CoordinateSystem <= kPolarCoordinates && tree->code == node::Product && tree->right &&
       tree->right->code == node::Equal) {
     // L = R becomes (L - R) = 0.
     Tfrec* equation = tree->right;

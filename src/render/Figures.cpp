@@ -19,21 +19,6 @@
 
 namespace {
 
-enum FigureType : int {
-  kLineByDirection = 1,
-  kLine = 2,
-  kMarkedSegment = 3,
-  kArrow = 4,
-  kRay = 5,
-  kPolyline = 6,
-  kFilledPolygon = 7,
-  kCircle = 8,
-  kBulgingArc = 9,
-  kBezier = 10,
-  kArcAboutCentre = 11,
-  kAngleMark = 12,
-};
-
 Extended Snapped(Extended v) { return std::fabs(v) < kDirectionSnap ? 0 : v; }
 
 // The two points of a two-point figure; the second of a line by direction is the first
@@ -137,7 +122,7 @@ void DrawFigureEntry(gfx::Canvas& canvas, const Tfuncprop& entry) {
   canvas.pen.color = OutputColor(static_cast<gfx::Color>(entry.color));
   canvas.pen.width = ScaleToOutput(entry.penWidth);
   const std::span<const double> pattern = DashPattern(entry.penWidth);
-  switch (entry.subkind) {
+  switch (static_cast<FigureType>(entry.subkind)) {
     case kLineByDirection:
     case kLine:
     case kMarkedSegment:
@@ -155,6 +140,5 @@ void DrawFigureEntry(gfx::Canvas& canvas, const Tfuncprop& entry) {
     case kBezier: DrawBezierFigure(canvas, entry, pattern); break;
     case kArcAboutCentre: DrawArcAboutCentre(canvas, entry, pattern); break;
     case kAngleMark: DrawAngleMark(canvas, entry); break;
-    default: break;
   }
 }

@@ -35,7 +35,7 @@ bool AddGraphPosition(const Tlabelrec& label, int& left, int& top) {
   TSpacePoint p;
   if (!Value(label.xText, p.x) || !Value(label.yText, p.y)) return false;
   Extended x = p.x, y = p.y;
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     if (!Value(label.zText, p.z)) return false;
     if (!ProjectRecordPoint(p, x, y)) return false;
   }
@@ -82,7 +82,7 @@ void DrawLabel(gfx::Canvas& canvas, int n, float scale) {
   const Tlabelrec& label = doc.LabelTable[n];
   if (!label.shown) return;
   ApplyLfont(label.font, canvas.font, 1, scale);
-  const bool colour = modes.OutputColorMode == 0;
+  const bool colour = modes.OutputColorMode == kOutputColour;
   const gfx::Color ink = colour ? static_cast<gfx::Color>(label.font.color) : gfx::kBlack;
   canvas.pen.color = ink;
   canvas.font.color = ink;

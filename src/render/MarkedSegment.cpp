@@ -21,7 +21,7 @@ void DrawMarkedSegment(gfx::Canvas& canvas, Extended x1, Extended y1, Extended x
   const Extended nx = -uy, ny = ux;                     // across it
   const gfx::Point m = ScreenPointOf({(x1 + x2) / 2, (y1 + y2) / 2});
   const gfx::Color saved = canvas.pen.color;
-  canvas.pen.color = modes.OutputColorMode == 0 ? 0x0000FF : gfx::kBlack;
+  canvas.pen.color = modes.OutputColorMode == kOutputColour ? 0x0000FF : gfx::kBlack;
   const int half = ScaleToOutput(5), gap = ScaleToOutput(3);
   auto tick = [&](Extended along) {
     const Extended cx = m.x + along * ux, cy = m.y + along * uy;

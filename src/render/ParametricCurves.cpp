@@ -173,7 +173,7 @@ Extended NextParameter(Extended t, Extended step, Extended t1) {
 }
 
 void DrawParametricCurve(gfx::Canvas& canvas, const Tfuncprop& entry) {
-  if (doc.CoordinateSystem > 1) return;
+  if (doc.CoordinateSystem > kPolarCoordinates) return;
   const Extended savedT = doc.VariableValues.T;
   canvas.pen.color = OutputColor(static_cast<gfx::Color>(entry.color));
   canvas.pen.width = ScaleToOutput(entry.penWidth);

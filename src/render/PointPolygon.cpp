@@ -101,7 +101,7 @@ void ShowPolygon(gfx::Canvas& canvas, const PixelPolygon& polygon, std::uint8_t 
   const gfx::Pen savedPen = canvas.pen;
   const gfx::Brush savedBrush = canvas.brush;
   canvas.brush = gfx::Brush{fillColour, HatchBrushStyle(code)};
-  if (dashed && modes.SnapMode == 1) {
+  if (dashed && modes.SnapMode == kSnapDragging) {
     // While a point is dragged the outline is a quick grey dotted line.
     canvas.pen = gfx::Pen{0x808080, 1, gfx::PenStyle::Dot};
     dashed = 0;

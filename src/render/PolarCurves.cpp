@@ -57,7 +57,7 @@ void DrawAsParametric(gfx::Canvas& canvas, const Tfuncprop& entry) {
 }  // namespace
 
 void DrawPolarCurve(gfx::Canvas& canvas, const Tfuncprop& entry) {
-  if (doc.CoordinateSystem > 1) return;
+  if (doc.CoordinateSystem > kPolarCoordinates) return;
   eng.ParserCollectMode = 0;
   const TreePtr radius = ParseExpression(entry.texts[0], 2);
   if (eng.ParseOK && radius) {

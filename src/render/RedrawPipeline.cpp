@@ -45,7 +45,7 @@ class PipelineCall {
   static inline bool rerunning_ = false;
 };
 
-bool InPlane() { return doc.Dimension != 3; }
+bool InPlane() { return doc.Dimension != kSpace; }
 bool Moves(const Tfuncprop& e) { return e.usesPoint || e.dependsOnParameter; }
 
 // The canvas the window shows; labels go there, or onto the print picture.
@@ -77,7 +77,7 @@ void DrawPicture(gfx::Canvas& back) {
     return;
   }
   if (!settings.MetafileCanvas) return;
-  if (modes.OutputColorMode != 0) {
+  if (modes.OutputColorMode != kOutputColour) {
     gfx::RasterCanvas grey(source.Width(), source.Height());
     ConvertToInvertedGrey(source, grey);
     settings.MetafileCanvas->CopyRect(target, grey, whole, gfx::CopyMode::Copy);
@@ -129,18 +129,19 @@ void RedrawAll() {
   PipelineHost().RefreshRangeForm();
   doc.BackgroundDirty = 1;
   PipelineHost().ShowRangeInStatusBar();
-  switch (modes.AnimationMode) {
-    case 0:
+  switch (static_cast<AnimationModeCode>(modes.AnimationMode)) {
+    case kAnimationNormal:
       PrepareRedraw();
       RedrawBackground();
       // With a history the replay of the after-images draws them.
       if (modes.AfterImageOn && !settings.AfterImageHistory) DrawAfterImages();
       break;
-    case 2: case 3: case 4: case 5:
+    case kAnimationRiemann: case kAnimationMeanRate: case kAnimationIntegral: case kAnimationTangent:
       PrepareRedraw();
       RedrawToBackBitmap();
       break;
-    default:
+    case kAnimationInterval: case kAnimationNone:
+    default:  // a byte outside the codes
       RedrawGraph();
       break;
   }
@@ -154,7 +155,7 @@ void PrepareRedraw() {
   eng.UseFigureFormulas = InPlane() ? 1 : 0;
   for (int i = 1; i <= doc.EntryCount; ++i) {
     const Tfuncprop& e = doc.FigureTable[i];
-    if (e.kind == kKindPoint && e.signedSubkind() < 100 && e.letter >= 1 && e.letter <= kMaxPoints)
+    if (e.kind == kKindPoint && e.signedSubkind() < kPointSequence && e.letter >= 1 && e.letter <= kMaxPoints)
       RefreshPointSequence(e.letter, i);
   }
   eng.UseFigureFormulas = 0;
@@ -238,8 +239,8 @@ void RedrawToBackBitmap() {
 void RepaintByMode(gfx::Canvas& canvas) {
   PipelineCall call;
   if (!call.Runs()) return;
-  switch (modes.AnimationMode) {
-    case 0:
+  switch (static_cast<AnimationModeCode>(modes.AnimationMode)) {
+    case kAnimationNormal:
       PipelineHost().RedrawAfterImages(canvas);
       // The composition ends with the copy to the window, or in interval mode with the
       // interval's refresh, which saves the serial frame itself.
@@ -251,14 +252,13 @@ void RepaintByMode(gfx::Canvas& canvas) {
       }
       PipelineHost().SaveContinuousFrame();
       break;
-    case 1: PipelineHost().RefreshInterval(); break;
-    case 2: PipelineHost().PaintRiemannSums(canvas); break;
-    case 3: PipelineHost().PaintMeanRate(canvas); break;
-    case 4: PipelineHost().PaintIntegral(canvas); break;
-    case 5: PipelineHost().PaintTangent(canvas); break;
-    case 6:
+    case kAnimationInterval: PipelineHost().RefreshInterval(); break;
+    case kAnimationRiemann: PipelineHost().PaintRiemannSums(canvas); break;
+    case kAnimationMeanRate: PipelineHost().PaintMeanRate(canvas); break;
+    case kAnimationIntegral: PipelineHost().PaintIntegral(canvas); break;
+    case kAnimationTangent: PipelineHost().PaintTangent(canvas); break;
+    case kAnimationNone:
       if (doc.IntervalMode) PipelineHost().RefreshInterval();
       break;
-    default: break;
   }
 }

@@ -6,7 +6,7 @@
 #include "render/Regions.h"
 
 void DrawInequalityEntry(gfx::Canvas& canvas, const Tfuncprop& entry) {
-  if (doc.CoordinateSystem > 1) return;
+  if (doc.CoordinateSystem > kPolarCoordinates) return;
   const TreePtr tree = ParseExpression(entry.texts[0], 3);
   if (eng.ParseOK && tree)
     DrawRegion(tree.get(), canvas, OutputColor(static_cast<gfx::Color>(entry.color)), entry.dashed,

@@ -20,7 +20,7 @@ TSpacePoint Along(std::string_view label, Extended at) {
   return MakePoint(d.x * at, d.y * at, d.z * at);
 }
 
-gfx::Color BoxColor() { return modes.OutputColorMode != 0 ? gfx::kBlack : ScreenColor(0x000080); }
+gfx::Color BoxColor() { return modes.OutputColorMode != kOutputColour ? gfx::kBlack : ScreenColor(0x000080); }
 
 // The edge of the cube from corner a to corner b (corners as signs of R).
 void CubeEdge(gfx::Canvas& canvas, int ax, int ay, int az, int bx, int by, int bz) {
@@ -81,7 +81,7 @@ void DrawSpaceAxis(std::string_view label, gfx::Canvas& canvas, bool halfOnly, c
 }
 
 void DrawAxisTicks(gfx::Canvas& canvas, std::string_view label, Extended at) {
-  canvas.pen.color = modes.OutputColorMode != 0 ? gfx::kBlack : gfx::Color{0x0000FF};
+  canvas.pen.color = modes.OutputColorMode != kOutputColour ? gfx::kBlack : gfx::Color{0x0000FF};
   canvas.pen.width = doc.AxisWidth;
   const Extended half = at / 25;
   const TSpacePoint p = Along(label, at);

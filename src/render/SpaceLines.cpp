@@ -15,8 +15,6 @@
 
 namespace {
 
-enum LineType : int { kLine = 2, kMarkedSegment = 3, kArrow = 4, kRay = 5, kPolyline = 6 };
-
 // From the visible end p toward q, the point on the plane of the near camera point.
 TSpacePoint OnNearPlane(const TSpacePoint& p, const TSpacePoint& q) {
   const TSpacePoint& c = spaceView.CameraPoint;

@@ -52,7 +52,8 @@ gfx::Color ShadedFacetColor(const CellPoint& p0, const CellPoint& p1, const Cell
   Extended b = 0.3L;
   if (normal) b = std::clamp<Extended>((std::fabs(Dot(n, v) / lengths) * 255 + 3 * doc.ShadingLevel) / 300, 0.3L, 0.8L);
   const gfx::Color front = static_cast<gfx::Color>(entry.color) & 0xFFFFFF;
-  if (modes.OutputColorMode != 0) return static_cast<gfx::Color>(ShadeChannel(ColorToRGBLightness(front).l, b)) * 0x010101u;
+  if (modes.OutputColorMode != kOutputColour)
+    return static_cast<gfx::Color>(ShadeChannel(ColorToRGBLightness(front).l, b)) * 0x010101u;
   if (normal && settings.DistinguishFrontBack) {
     const Extended e = doc.SpaceColorsNotInverted ? -Dot(n, v) : Dot(n, v);
     if (e <= 0) return ShadeColor(static_cast<gfx::Color>(entry.brushColor) & 0xFFFFFF, b);
@@ -71,7 +72,7 @@ void FillSurfaceCell(gfx::Canvas& canvas, std::span<const CellPoint> points, con
   canvas.brush.style = gfx::BrushStyle::Solid;
   if (doc.SurfaceDrawMode == 2)
     canvas.pen.color = canvas.brush.color;
-  else if (modes.OutputColorMode != 0)
+  else if (modes.OutputColorMode != kOutputColour)
     canvas.pen.color = gfx::kBlack;
   DrawSpacePolygon(points, canvas);
 }

@@ -25,7 +25,9 @@ bool Apply(const TViewRange& r) {
   return true;
 }
 
-bool InZoomingAnimation() { return modes.AnimationMode == 3 || modes.AnimationMode == 4; }
+bool InZoomingAnimation() {
+  return modes.AnimationMode == kAnimationMeanRate || modes.AnimationMode == kAnimationIntegral;
+}
 
 bool AnimationPoint(Extended& x, Extended& y) {
   return InZoomingAnimation() && PipelineHost().AnimationZoomPoint(x, y);

@@ -9,7 +9,7 @@
 #include "ui/PointRename.h"
 
 namespace {
-bool IsTwoPointType(int type) { return type >= 2 && type <= 5; }
+bool IsTwoPointType(int type) { return type >= kLine && type <= kRay; }
 }  // namespace
 
 void EntryFormController::DefButtonClick() {
@@ -68,7 +68,7 @@ void EntryFormController::ChangeFigureType() {
 
 void EntryFormController::ChangePointLetter() {
   Tfuncprop& e = Entry();
-  if (e.kind != kKindPoint || e.subkind == 100) return;
+  if (e.kind != kKindPoint || e.subkind == kPointSequence) return;
   const int old = e.letter;
   MarkUsedPointNames(1, old, doc.EntryCount);
   AskPalette(3, old);

@@ -33,7 +33,7 @@ const Tfuncprop& EntryFormController::Entry() const {
   return doc.FigureTable[std::clamp<int32_t>(EditedEntryIndex, 1, kMaxEntries)];
 }
 
-bool EntryFormController::Space() const { return doc.Dimension == 3; }
+bool EntryFormController::Space() const { return doc.Dimension == kSpace; }
 
 void EntryFormController::Changed() {
   if (window_) window_->ModelChanged();
@@ -78,7 +78,8 @@ void EntryFormController::FormShow() {
   ui.InputCancelled = 0;
   SetupEntry();
   const Tfuncprop& e = Entry();
-  const bool newEntry = (EntryFormMode == 0 || EntryFormMode == 3) && e.kind < 9 && e.signedSubkind() < 100;
+  const bool newEntry = (EntryFormMode == 0 || EntryFormMode == 3) && e.kind <= kKindPoint &&
+                        e.signedSubkind() < kPointSequence;
   const bool constructionChosen = EntryFormMode == 1 && e.kind == kKindPoint && ui.PointConstructionChosen;
   Timer1().SetJobAction(job::EntryInput, [this] { StartEntryInput(); });
   if (newEntry || constructionChosen) Timer1().Arm(job::EntryInput);
@@ -119,7 +120,7 @@ void EntryFormController::Close() {
 void EntryFormController::FormClose() {
   EntryFormHost& host = EntryHost();
   host.SetPointGuideShown(false);
-  modes.SnapMode = 2;
+  modes.SnapMode = kSnapIdle;
   host.EnableFileMenu(true);
   host.UpdateMenuState(true);
   host.EnableGraphPopupMenu(true);
@@ -133,7 +134,7 @@ void EntryFormController::FormClose() {
     if ((mode == 0 || mode == 1 || mode == 3 || mode == 4) && EditedEntryIndex <= doc.EntryCount)
       ClassifyFigure(Entry());
     if (mode < 9) {
-      modes.AnimationMode = 6;
+      modes.AnimationMode = kAnimationNone;
       ResetModeFlags();
     }
   }

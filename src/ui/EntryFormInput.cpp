@@ -17,7 +17,7 @@ namespace {
 
 using F = EntryField;
 
-bool IsTriangleConstruction(int code) { return (code >= 1 && code <= 5) || code == 25; }
+bool IsTriangleConstruction(int code) { return (code >= kCentroid && code <= kExcentre) || code == kNinePointCentre; }
 
 int PointNumberOf(char letter) {
   for (int n = 1; n <= kMaxPoints; ++n)
@@ -137,21 +137,23 @@ void EntryFormController::AskPlanePoint() {
   }
   const int code = e.signedSubkind();
   switch (code) {
-    case 0:
-    case 20:
-    case 21:
+    case kDivisionPoint:
+    case kInternalDivision:
+    case kExternalDivision:
       if (!Ask(F::Min) || !Ask(F::Max)) return;
       // Ratios of opposite signs divide the segment neither inside nor outside.
-      if (EvaluateText(e.texts[1], 0, 0, 0) * EvaluateText(e.texts[3], 0, 0, 0) < 0) e.subkind = 0;
+      if (EvaluateText(e.texts[1], 0, 0, 0) * EvaluateText(e.texts[3], 0, 0, 0) < 0) e.subkind = kDivisionPoint;
       break;
-    case 9:
+    case kRotation:
       if (!Ask(F::Equ2) || !Ask(F::Min)) return;
       break;
-    case 10:
+    case kPointOnCircle:
       if (!Ask(F::Min)) return;
       break;
     default:
-      if ((code >= 1 && code <= 4) || (code >= 22 && code <= 25) || code > 28) break;
+      if ((code >= kCentroid && code <= kOrthocentre) || (code > kExternalDivision && code <= kNinePointCentre) ||
+          code > kLineFigureIntersection)
+        break;
       if (!Ask(F::Equ2)) return;
       break;
   }
@@ -164,30 +166,30 @@ void EntryFormController::AskSpacePoint() {
   view_.label7 = DescribePointEntry(e);
   Changed();
   if (!Ask(F::Equ1)) return;
-  switch (e.signedSubkind()) {
-    case 0:
-    case 20:
-    case 21:
-    case 30:
+  switch (e.subkind) {
+    case kDivisionPoint:
+    case kInternalDivision:
+    case kExternalDivision:
+    case kPointOnSphere:
       if (!Ask(F::Min)) return;
       break;
-    case 5:
-    case 6:
-    case 7:
-    case 26:
-    case 27:
-    case 31:
-    case 32:
-    case 33:
-    case 35:
-    case 40:
-    case 45:
+    case kExcentre:
+    case kFoot:
+    case kReflection:
+    case kFootOnLineFigure:
+    case kReflectionInLineFigure:
+    case kFootOnPlaneFigure:
+    case kFootOnPlane:
+    case kPointOnNormal:
+    case kLinePlane:
+    case kLineSphereSpace:
+    case kLinePlaneFigure:
       if (!Ask(F::Equ2)) return;
       break;
-    case 34:
+    case kRotationAboutAxis:
       if (Ask(F::Equ2)) Close();
       return;
-    case -1:
+    case kByCoordinates:
       if (!Ask(F::Equ2) || !Ask(F::Equ22)) return;
       break;
     default: break;
@@ -302,7 +304,7 @@ void EntryFormController::MarkPointsFor(const EntryFieldSpec& spec, EntryField f
   const Tfuncprop& e = Entry();
   if (e.kind == kKindPoint) {
     MarkUsedPointNames(2, 0, EditedEntryIndex - 1);
-  } else if (Space() && e.kind == kKindFigure && e.subkind == 7 && field == F::Equ2) {
+  } else if (Space() && e.kind == kKindFigure && e.subkind == kGeodesic && field == F::Equ2) {
     CountPointsOnCircle(static_cast<int>(rtl::StrToIntDef(rtl::Trim(e.texts[0]), 0)), true);
   } else {
     MarkUsedPointNames(2, 0, doc.EntryCount);
@@ -312,7 +314,7 @@ void EntryFormController::MarkPointsFor(const EntryFieldSpec& spec, EntryField f
 bool EntryFormController::EditLetters(const EntryFieldSpec& spec, EntryField field) {
   Tfuncprop& e = Entry();
   const EntryRow row = FieldPlace(field).first;
-  const bool side = e.kind == kKindPoint && e.subkind == 5 && field == F::Equ2;
+  const bool side = e.kind == kKindPoint && e.subkind == kExcentre && field == F::Equ2;
   std::string text;
   for (;;) {
     text.clear();

@@ -177,7 +177,8 @@ void EntryFormController::RefreshDescription() {
   if (e.kind == kKindFigure) {
     view_.label7 = DescribeFigureEntry(e);
   } else if (e.kind == kKindPoint) {
-    view_.label7 = e.subkind == 100 ? sj("点列番号  ") + rtl::IntToStr(view_.upDownPosition) : DescribePointEntry(e);
+    view_.label7 = e.subkind == kPointSequence ? sj("点列番号  ") + rtl::IntToStr(view_.upDownPosition)
+                                               : DescribePointEntry(e);
   }
 }
 
@@ -202,7 +203,8 @@ void EntryFormController::SetupPlaneEntry(int entry) {
   v.Row(R::Equ1).caption = sj(" 数式");
   v.Show(C::DelButton, EntryFormMode == 1);
   if (e.kind == kKindExplicit) {
-    v.Show(C::DefButton, EntryFormMode == 1 && e.link == 0 && doc.EntryCount < 40 && doc.CoordinateSystem < 2);
+    v.Show(C::DefButton,
+           EntryFormMode == 1 && e.link == 0 && doc.EntryCount < 40 && doc.CoordinateSystem <= kPolarCoordinates);
     if (FormulaIsEquation(e.texts[0])) {
       // Solutions of an equation are marked, filled or open, and have no derivative.
       v.Hide(C::DefButton);
@@ -253,26 +255,26 @@ void EntryFormController::SetFigureCaptions(int type) {
     view_.Row(R::Equ2).caption = sj(b);
     view_.Row(R::Equ22).caption = sj(c);
   };
-  if (space && type == 7) return set("球面", "球面上の\r\n点列", "");
-  if (space && type == 9) return set("円の中心", "", "");
-  if (space && type == 10) {
+  if (space && type == kGeodesic) return set("球面", "球面上の\r\n点列", "");
+  if (space && type == kCircleByNormal) return set("円の中心", "", "");
+  if (space && type == kCircleOnSphere) {
     set("球面", "球と円の中\r\n心間の距離", "");
     view_.Row(R::Equ3).caption = sj("法線方向");
     return;
   }
-  if (space && type == 11) return set("始点", "軸", "回転角");
+  if (space && type == kArcAboutLine) return set("始点", "軸", "回転角");
   switch (type) {
-    case 1: return set("点", "x方向", "y方向");
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 9: return set("点１", "点２", type == 9 ? "半径比率" : "半径");
-    case 6:
-    case 7:
-    case 10:
-    case 12: return set("点列", "", "");
-    case 11: return set("始点", "中心の点", "回転角");
+    case kLineByDirection: return set("点", "x方向", "y方向");
+    case kLine:
+    case kMarkedSegment:
+    case kArrow:
+    case kRay:
+    case kBulgingArc: return set("点１", "点２", type == kBulgingArc ? "半径比率" : "半径");
+    case kPolyline:
+    case kFilledPolygon:
+    case kBezier:
+    case kAngleMark: return set("点列", "", "");
+    case kArcAboutCentre: return set("始点", "中心の点", "回転角");
     default: return;
   }
 }
@@ -284,28 +286,28 @@ void EntryFormController::SetupPlaneFigure(Tfuncprop& e) {
   SetFigureCaptions(type);
   switch (type) {
     case 0:
-    case 2:
-    case 3:
-    case 5: LayoutFields(5); break;
-    case 4:
+    case kLine:
+    case kMarkedSegment:
+    case kRay: LayoutFields(5); break;
+    case kArrow:
       LayoutFields(5);
       v.Show(C::ArrowKind);
       break;
-    case 6:
+    case kPolyline:
       LayoutFields(1);
       v.Show(C::LineConect);
       break;
-    case 7:
+    case kFilledPolygon:
       DrawColorStyleSelector(brush_, e.brushStyle, e.brushColor, 0);
       LayoutFields(11);
       break;
-    case 8:
+    case kCircle:
       v.Row(R::Equ1).caption = sj("円の中心");
       v.Row(R::Min).caption = sj("半径");
       LayoutFields(15);
       break;
-    case 10: LayoutFields(1); break;
-    case 12:
+    case kBezier: LayoutFields(1); break;
+    case kAngleMark:
       v.Hide(C::LineKind);
       v.Show(C::ArgChoice);
       v.Row(R::Equ2).caption = sj("半径(ドット)");
@@ -314,7 +316,7 @@ void EntryFormController::SetupPlaneFigure(Tfuncprop& e) {
       break;
     default: LayoutFields(10); break;
   }
-  v.Show(C::SegKind, type == 3);
+  v.Show(C::SegKind, type == kMarkedSegment);
   v.Show(C::LineImage);
   RefreshDescription();
 }
@@ -323,19 +325,19 @@ void EntryFormController::SetupPlaneFigure(Tfuncprop& e) {
 void EntryFormController::SetupPointRows(Tfuncprop& e) {
   EntryFormView& v = view_;
   const bool space = Space();
-  const int code = e.signedSubkind();
+  const int code = e.subkind;
   const PointRowSpec rows = PointRowsFor(code, space);
   if (!space) v.Row(R::Equ2).caption = sj("直線");
   if (rows.first) v.Row(R::Equ1).caption = sj(rows.first);
   if (rows.second) v.Row(R::Equ2).caption = sj(rows.second);
   if (rows.range) v.Row(R::Min).caption = sj(rows.range);
   LayoutFields(rows.layout);
-  if (code == 100) v.Show(C::UpDown1);
+  if (code == kPointSequence) v.Show(C::UpDown1);
   if (space) {
-    v.label7 = code == 30 ? sj("球面上の点") : DescribePointEntry(e);
+    v.label7 = code == kPointOnSphere ? sj("球面上の点") : DescribePointEntry(e);
     v.Show(C::PointHow);
   }
-  if (!space || code == 100) RefreshDescription();
+  if (!space || code == kPointSequence) RefreshDescription();
   v.Show(C::PointName);
   v.Show(C::LabelPosition);
   v.Row(R::Moji).caption = sj("ラベル");
@@ -355,7 +357,8 @@ void EntryFormController::SetupSpaceEntry(int entry) {
   v.Show(C::DelButton, EntryFormMode == 4);
   const int type = e.subkind;
   const bool figure = e.kind == kKindFigure;
-  v.Show(C::LineKind, figure && ((type >= 2 && type <= 7) || (type >= 9 && type <= 11)));
+  v.Show(C::LineKind,
+         figure && ((type >= kLine && type <= kGeodesic) || (type >= kCircleByNormal && type <= kArcAboutLine)));
   switch (e.kind) {
     case kKindExplicit:
       v.Row(R::Equ1).caption = sj(" z") + rtl::IntToStr(entry) + "=";
@@ -388,31 +391,31 @@ void EntryFormController::SetupSpaceFigure(Tfuncprop& e) {
     v.bdvisTop = top;
   };
   switch (type) {
-    case 1: LayoutFields(24); break;
-    case 6:
+    case kPlaneByNormal: LayoutFields(24); break;
+    case kPolyline:
       LayoutFields(1);
       v.Show(C::LineConect);
       break;
-    case 7:
+    case kGeodesic:
       LayoutFields(5);
       bdvis("球の裏側", 32 + 40);
       break;
-    case 8:
+    case kSphere:
       v.Row(R::Equ1).caption = sj("球の中心");
       v.Row(R::Min).caption = sj("半径");
       LayoutFields(15);
       bdvis("赤道表示", 32);
       break;
-    case 9:
+    case kCircleByNormal:
       v.Row(R::Min).caption = sj("半径");
       LayoutFields(25);
       break;
-    case 10:
+    case kCircleOnSphere:
       LayoutFields(17);
       bdvis("球の裏側", 32);
       break;
-    case 11: LayoutFields(10); break;
-    case 12:
+    case kArcAboutLine: LayoutFields(10); break;
+    case kAngleMark:
       v.Row(R::Equ2).caption = sj("半径(ドット)");
       if (e.texts[1].empty()) e.texts[1] = "20";
       LayoutFields(5);

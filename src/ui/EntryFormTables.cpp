@@ -70,40 +70,40 @@ bool IsNormalField(EntryField f) { return f == F::Equ3 || f == F::Equ4 || f == F
 
 EntryFieldSpec PlaneFigure(int type, EntryField f) {
   switch (type) {
-    case 1:
+    case kLineByDirection:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Equ2) return Keyboard(1, "x方向の値", 0);
       if (f == F::Equ22) return Keyboard(2, "y方向の値", 0);
       break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    case kLine:
+    case kMarkedSegment:
+    case kArrow:
+    case kRay:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Equ2) return FigurePoint(2);
       break;
-    case 6:
-    case 7:
+    case kPolyline:
+    case kFilledPolygon:
       if (f == F::Equ1) return LetterList(0);
       break;
-    case 8:
+    case kCircle:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Min) return Keyboard(1, "半径", 0);
       break;
-    case 9:
+    case kBulgingArc:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Equ2) return FigurePoint(2);
       if (f == F::Equ22) return Keyboard(2, "半径", 0);
       break;
-    case 10:
+    case kBezier:
       if (f == F::Equ1) return Letters(0, 4);
       break;
-    case 11:
+    case kArcAboutCentre:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Equ2) return FigurePoint(2);
       if (f == F::Equ22) return Keyboard(2, "回転角", 10);
       break;
-    case 12:
+    case kAngleMark:
       if (f == F::Equ1) return Letters(0, 3);
       if (f == F::Equ2) return Keyboard(1, "半径", 0);
       break;
@@ -115,34 +115,34 @@ EntryFieldSpec PlaneFigure(int type, EntryField f) {
 
 EntryFieldSpec SpaceFigure(int type, EntryField f) {
   switch (type) {
-    case 1:
+    case kPlaneByNormal:
       if (f == F::Equ1) return FigurePoint(1);
       if (IsNormalField(f)) return Normal(f);
       break;
-    case 7:
+    case kGeodesic:
       if (f == F::Equ1) return FigureNumber(0, 12);
       if (f == F::Equ2) return Letters(1, 2);
       break;
-    case 8:
+    case kSphere:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Min) return Keyboard(1, "球の半径", 1);
       break;
-    case 9:
+    case kCircleByNormal:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Min) return Keyboard(4, "半径", 0);
       if (IsNormalField(f)) return Normal(f);
       break;
-    case 10:
+    case kCircleOnSphere:
       if (f == F::Equ1) return FigureNumber(0, 10);
       if (f == F::Equ2) return Keyboard(4, "球の中心との距離", 3);
       if (IsNormalField(f)) return Normal(f);
       break;
-    case 11:
+    case kArcAboutLine:
       if (f == F::Equ1) return FigurePoint(1);
       if (f == F::Equ2) return Letters(1, 2);
       if (f == F::Equ22) return Keyboard(2, "回転角", 10);
       break;
-    case 6:
+    case kPolyline:
       if (f == F::Equ1) return LetterList(0);
       break;
     default:
@@ -154,111 +154,112 @@ EntryFieldSpec SpaceFigure(int type, EntryField f) {
 // Constructed points: the operands in equ1 and equ2 and the values in Min and max.
 EntryFieldSpec PointConstruction(int code, EntryField f) {
   const bool first = f == F::Equ1, second = f == F::Equ2;
-  switch (code) {
-    case 0:
-    case 20:
-    case 21:
+  switch (static_cast<ConstructionCode>(code)) {
+    case kDivisionPoint:
+    case kInternalDivision:
+    case kExternalDivision:
       if (first) return Letters(0, 2);
       if (f == F::Min) return Keyboard(1, "比率１", 10);
       if (f == F::Max) return Keyboard(3, "比率２", 12);
       break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 25:
+    case kCentroid:
+    case kCircumcentre:
+    case kIncentre:
+    case kOrthocentre:
+    case kNinePointCentre:
       if (first) return Letters(0, 3);
       break;
-    case 5:
+    case kExcentre:
       if (first) return Letters(0, 3);
       if (second) return Letters(1, 2);
       break;
-    case 6:
-    case 7:
+    case kFoot:
+    case kReflection:
       if (first) return Letters(0, 1);
       if (second) return Letters(1, 2);
       break;
-    case 8:
+    case kLineIntersection:
       if (first || second) return Letters(first ? 0 : 1, 2);
       break;
-    case 9:
-    case 34:
-      if (first) return Letters(0, code == 9 ? 1 : 2);
+    case kRotation:
+    case kRotationAboutAxis:
+      if (first) return Letters(0, code == kRotation ? 1 : 2);
       if (second) return Letters(1, 1);
       if (f == F::Min) return Keyboard(3, "回転角", 10);
       if (f == F::Max) return Keyboard(4, "倍率", 12);
       break;
-    case 10:
+    case kPointOnCircle:
       if (first) return FigureNumber(0, 7);
       if (f == F::Min) return Keyboard(1, "角位置", 10);
       break;
-    case 11:
-    case 12:
+    case kTangentLeft:
+    case kTangentRight:
       if (first) return FigureNumber(0, 7);
       if (second) return Letters(1, 1);
       break;
-    case 13:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
+    case kCircleIntersection:
+    case kOuterTangent1:
+    case kOuterTangent2:
+    case kInnerTangent1:
+    case kInnerTangent2:
       if (first || second) return FigureNumber(first ? 0 : 1, 7);
       break;
-    case 15:
+    case kLineSphere:
       if (first) return FigureNumber(0, 7);
       if (second) return Letters(1, 2);
       break;
-    case 26:
-    case 27:
+    case kFootOnLineFigure:
+    case kReflectionInLineFigure:
       if (first) return Letters(0, 1);
       if (second) return FigureNumber(1, 8);
       break;
-    case 28:
+    case kLineFigureIntersection:
       if (first || second) return FigureNumber(first ? 0 : 1, 8);
       break;
-    case 30:
+    case kPointOnSphere:
       if (first) return FigureNumber(0, 10);
       if (f == F::Min) return Keyboard(1, "緯度", 10);
       if (f == F::Max) return Keyboard(3, "経度", 12);
       break;
-    case 31:
+    case kFootOnPlaneFigure:
       if (first) return Letters(0, 1);
       if (second) return FigureNumber(1, 11);
       break;
-    case 32:
-    case 33:
+    case kFootOnPlane:
+    case kPointOnNormal:
       if (first) return Letters(0, 1);
       if (second) return Letters(1, 3);
       break;
-    case 35:
+    case kLinePlane:
       if (first) return Letters(0, 2);
       if (second) return Letters(1, 3);
       break;
-    case 36:
-    case 37:
-    case 38:
-    case 39:
+    case kTetrahedronCentroid:
+    case kTetrahedronCircumcentre:
+    case kInsphereCentre:
+    case kExsphereCentre:
       if (first) return Letters(0, 4);
       break;
-    case 40:
+    case kLineSphereSpace:
       if (first) return FigureNumber(0, 10);
       if (second) return Letters(1, 2);
       break;
-    case 45:
+    case kLinePlaneFigure:
       if (first) return Letters(0, 2);
       if (second) return FigureNumber(1, 11);
       break;
-    default:
+    case kPointSequence:  // their fields are coordinates
+    case kByCoordinates:
       break;
   }
   return {};
 }
 
 EntryFieldSpec PointField(const Tfuncprop& e, bool space, EntryField f, int position) {
-  const int code = e.signedSubkind();
+  const int code = e.subkind;
   const std::string letter =
       e.letter >= 1 && e.letter <= kMaxPoints ? std::string(1, PointNameOrder[e.letter - 1]) : std::string();
-  if (code == -1) {
+  if (code == kByCoordinates) {
     if (space) {
       if (f == F::Equ1) return Keyboard(0, "空間の点のｘ座標", 1);
       if (f == F::Equ2) return Keyboard(1, "空間の点のｙ座標", 1);
@@ -269,7 +270,7 @@ EntryFieldSpec PointField(const Tfuncprop& e, bool space, EntryField f, int posi
     if (f == F::Equ2) return Keyboard(1, "点" + letter + "のｙ座標", 13);
     return {};
   }
-  if (code == 100) {
+  if (code == kPointSequence) {
     const int axis = f == F::Equ1 ? 0 : f == F::Equ2 ? 1 : f == F::Equ22 ? 2 : -1;
     if (axis < 0) return {};
     static const char* const suffix[3] = {"のｘ座標", "のy座標", "のz座標"};
@@ -284,46 +285,48 @@ EntryFieldSpec PointField(const Tfuncprop& e, bool space, EntryField f, int posi
 }  // namespace
 
 PointRowSpec PointRowsFor(int code, bool space) {
-  switch (code) {
-    case 0:
-    case 20:
-    case 21: return {"線分", nullptr, "比率", 13};
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 25: return {"△の頂点", nullptr, nullptr, 12};
-    case 5: return {"△の頂点", space ? "辺" : nullptr, nullptr, 9};
-    case 6:
-    case 7:
-    case 26:
-    case 27: return {"点", "直線", nullptr, 9};
-    case 8:
-    case 28: return {"直線", "直線", nullptr, 9};
-    case 9: return {"中心の点", "回転する点", "回転角", 14};
-    case 10: return {"円", nullptr, "角位置", 16};
-    case 11:
-    case 12: return {"円", "円外の点", nullptr, 9};
-    case 13:
-    case 16:
-    case 17:
-    case 18:
-    case 19: return {"円1", "円2", nullptr, 9};
-    case 15: return {"円", "直線", nullptr, 9};
-    case 30: return {"球面", nullptr, "緯度", 30};
-    case 31: return {"点", "平面(円)", nullptr, 9};
-    case 32:
-    case 33: return {"点", "３点指定", nullptr, 9};
-    case 34: return {"回転軸", "回転する点", "回転角", 14};
-    case 35: return {"直線", "平面", nullptr, 9};
-    case 36:
-    case 37:
-    case 38:
-    case 39: return {"４点指定", nullptr, nullptr, 12};
-    case 40: return {"球面", "直線", nullptr, 5};
-    case 45: return {"直線", "平面(円)", nullptr, 9};
-    case 100: return space ? PointRowSpec{nullptr, nullptr, nullptr, 26} : PointRowSpec{"ｘ座標", "ｙ座標", nullptr, 100};
-    case -1: return space ? PointRowSpec{nullptr, nullptr, nullptr, 26} : PointRowSpec{"ｘ座標", "ｙ座標", nullptr, 9};
+  switch (static_cast<ConstructionCode>(code)) {
+    case kDivisionPoint:
+    case kInternalDivision:
+    case kExternalDivision: return {"線分", nullptr, "比率", 13};
+    case kCentroid:
+    case kCircumcentre:
+    case kIncentre:
+    case kOrthocentre:
+    case kNinePointCentre: return {"△の頂点", nullptr, nullptr, 12};
+    case kExcentre: return {"△の頂点", space ? "辺" : nullptr, nullptr, 9};
+    case kFoot:
+    case kReflection:
+    case kFootOnLineFigure:
+    case kReflectionInLineFigure: return {"点", "直線", nullptr, 9};
+    case kLineIntersection:
+    case kLineFigureIntersection: return {"直線", "直線", nullptr, 9};
+    case kRotation: return {"中心の点", "回転する点", "回転角", 14};
+    case kPointOnCircle: return {"円", nullptr, "角位置", 16};
+    case kTangentLeft:
+    case kTangentRight: return {"円", "円外の点", nullptr, 9};
+    case kCircleIntersection:
+    case kOuterTangent1:
+    case kOuterTangent2:
+    case kInnerTangent1:
+    case kInnerTangent2: return {"円1", "円2", nullptr, 9};
+    case kLineSphere: return {"円", "直線", nullptr, 9};
+    case kPointOnSphere: return {"球面", nullptr, "緯度", 30};
+    case kFootOnPlaneFigure: return {"点", "平面(円)", nullptr, 9};
+    case kFootOnPlane:
+    case kPointOnNormal: return {"点", "３点指定", nullptr, 9};
+    case kRotationAboutAxis: return {"回転軸", "回転する点", "回転角", 14};
+    case kLinePlane: return {"直線", "平面", nullptr, 9};
+    case kTetrahedronCentroid:
+    case kTetrahedronCircumcentre:
+    case kInsphereCentre:
+    case kExsphereCentre: return {"４点指定", nullptr, nullptr, 12};
+    case kLineSphereSpace: return {"球面", "直線", nullptr, 5};
+    case kLinePlaneFigure: return {"直線", "平面(円)", nullptr, 9};
+    case kPointSequence:
+      return space ? PointRowSpec{nullptr, nullptr, nullptr, 26} : PointRowSpec{"ｘ座標", "ｙ座標", nullptr, 100};
+    case kByCoordinates:
+      return space ? PointRowSpec{nullptr, nullptr, nullptr, 26} : PointRowSpec{"ｘ座標", "ｙ座標", nullptr, 9};
     default: return {nullptr, nullptr, nullptr, space ? 26 : 9};
   }
 }

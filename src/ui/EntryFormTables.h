@@ -37,8 +37,8 @@ struct EntryFieldSpec {
 // The name of an entry kind (UTF-8) in the plane or in space; empty for a kind without one.
 const char* KindName(int kind, bool space);
 
-// The rows of a point entry by construction code (signed: -1 by coordinates): the
-// captions of equ1, equ2 (nullptr: as it is) and minpanel, and the layout code.
+// The rows of a point entry by construction code: the captions of equ1, equ2 (nullptr: as
+// it is) and minpanel, and the layout code.
 struct PointRowSpec {
   const char* first = nullptr;
   const char* second = nullptr;

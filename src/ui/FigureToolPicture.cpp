@@ -6,6 +6,9 @@
 #include <numbers>
 #include <vector>
 
+#include "formula/Dimensions.h"
+#include "formula/FigureTypes.h"
+
 namespace {
 
 // Drawing on a 30 x 30 design grid scaled into the box.
@@ -99,9 +102,9 @@ void DrawFigureToolPicture(gfx::Canvas& canvas, int type, int dimension, const g
   const gfx::Pen pen = canvas.pen;
   const gfx::Brush brush = canvas.brush;
   Picture p(canvas, box, ink);
-  const bool space = dimension == 3;
-  switch (type) {
-    case 1:
+  const bool space = dimension == kSpace;
+  switch (static_cast<FigureType>(type)) {
+    case kLineByDirection:
       if (space) {  // a plane through a point, with its normal
         p.Polygon({{2, 24}, {9, 12}, {28, 12}, {21, 24}}, gfx::BrushStyle::Clear);
         p.Dot(15, 18);
@@ -112,27 +115,27 @@ void DrawFigureToolPicture(gfx::Canvas& canvas, int type, int dimension, const g
         p.Arrow(9, 15, 19, 8);
       }
       break;
-    case 2:
+    case kLine:
       p.Line(0, 26, 30, 5);
       p.Dots({{8, 20}, {21, 11}});
       break;
-    case 3:
+    case kMarkedSegment:
       p.Line(5, 23, 25, 8);
       p.Dots({{5, 23}, {25, 8}});
       break;
-    case 4:
+    case kArrow:
       p.Arrow(5, 23, 26, 7);
       p.Dot(5, 23);
       break;
-    case 5:
+    case kRay:
       p.Line(4, 24, 30, 3);
       p.Dots({{4, 24}, {14, 16}});
       break;
-    case 6:
+    case kPolyline:
       p.Polyline({{3, 25}, {10, 7}, {18, 21}, {27, 5}});
       p.Dots({{3, 25}, {10, 7}, {18, 21}, {27, 5}});
       break;
-    case 7:
+    case kFilledPolygon:
       if (space) {  // a geodesic between two points of a sphere
         Sphere(p);
         p.Arc(6, 8, 36, 40, 95, 160);
@@ -142,7 +145,7 @@ void DrawFigureToolPicture(gfx::Canvas& canvas, int type, int dimension, const g
         p.Dots({{4, 25}, {14, 4}, {27, 20}});
       }
       break;
-    case 8:
+    case kCircle:
       if (space) {  // a sphere with its equator
         Sphere(p);
         p.Dotted(true);
@@ -155,7 +158,7 @@ void DrawFigureToolPicture(gfx::Canvas& canvas, int type, int dimension, const g
         p.Dot(15, 15);
       }
       break;
-    case 9:
+    case kBulgingArc:
       if (space) {  // a circle by centre, radius and normal
         p.Ellipse(2, 14, 28, 26);
         p.Dot(15, 20);
@@ -169,7 +172,7 @@ void DrawFigureToolPicture(gfx::Canvas& canvas, int type, int dimension, const g
         p.Arc(6, -1, 38, 31, -145, -105);
       }
       break;
-    case 10:
+    case kBezier:
       if (space) {  // a circle on a sphere
         Sphere(p);
         p.Ellipse(6, 6, 24, 12);
@@ -183,7 +186,7 @@ void DrawFigureToolPicture(gfx::Canvas& canvas, int type, int dimension, const g
         p.Dot(24, 28, false);
       }
       break;
-    case 11:
+    case kArcAboutCentre:
       if (space) {  // an arc about an axis
         p.Line(15, 1, 15, 29);
         p.Arc(3, 12, 27, 22, 200, 340);
@@ -195,13 +198,12 @@ void DrawFigureToolPicture(gfx::Canvas& canvas, int type, int dimension, const g
         p.Dots({{8, 24}, {29, 24}});
       }
       break;
-    case 12:
+    case kAngleMark:
       p.Line(4, 25, 28, 25);
       p.Line(4, 25, 20, 3);
       p.Arc(-6, 15, 14, 35, 0, 54);
       p.Dot(4, 25);
       break;
-    default: break;
   }
   canvas.pen = pen;
   canvas.brush = brush;

@@ -23,9 +23,11 @@ namespace {
 
 constexpr gfx::Color kShiftLineColor = 0x00FFFF;  // yellow
 
-bool IsDraggedCircle(const Tfuncprop& e) { return e.kind == kKindFigure && e.subkind == 8 && e.dragClass == 9; }
+bool IsDraggedCircle(const Tfuncprop& e) {
+  return e.kind == kKindFigure && e.subkind == kCircle && e.dragClass == kDragRadius;
+}
 bool IsDraggablePoint(const Tfuncprop& e) {
-  return e.kind == kKindPoint && e.signedSubkind() < 100 && e.dragClass != 10;
+  return e.kind == kKindPoint && e.signedSubkind() < kPointSequence && e.dragClass != kDragNothing;
 }
 
 // Element 0 of the entry's point; nil when it has none.
@@ -57,7 +59,7 @@ GraphMouse::GraphMouse(GraphMouseHost& window, TimerJobs& timer) : window_(windo
 
 GraphMouse::~GraphMouse() { timer_.SetJobAction(job::DragReadouts, nullptr); }
 
-bool GraphMouse::InPlane() const { return doc.Dimension != 3; }
+bool GraphMouse::InPlane() const { return doc.Dimension != kSpace; }
 
 int GraphMouse::Target() const {
   const int e = ui.DragTarget[0];
@@ -76,7 +78,7 @@ void GraphMouse::Press(Button button, int x, int y) {
       if (labels->Press(x, y, window_.Picture())) window_.HideDragHint();
       window_.PictureChanged();
     } else {
-      modes.SnapMode = 2;
+      modes.SnapMode = kSnapIdle;
     }
     return;
   }
@@ -89,11 +91,11 @@ void GraphMouse::Press(Button button, int x, int y) {
 void GraphMouse::Move(int x, int y) {
   MouseCurrentX = x;
   MouseCurrentY = y;
-  if (InPlane() && modes.SnapMode == 1) return;  // the timer's steps follow the mouse
+  if (InPlane() && modes.SnapMode == kSnapDragging) return;  // the timer's steps follow the mouse
   window_.RaiseNavigatorPanel();
   if (ui.GraphMouseMode) {
     LabelDrag* labels = window_.Labels();
-    if (labels && modes.SnapMode == 3) {
+    if (labels && modes.SnapMode == kSnapMovingLabel) {
       labels->Move(x, y, window_.Picture());
       window_.PictureChanged();
     } else if (labels && labels->Over(x, y)) {
@@ -107,14 +109,14 @@ void GraphMouse::Move(int x, int y) {
     return;
   }
   if (!InPlane()) {
-    if (modes.SnapMode == 1)
+    if (modes.SnapMode == kSnapDragging)
       SpaceDragMove(x, y);
     else
       SpaceHover(x, y);
     return;
   }
   PlaneReadout(x, y);
-  if (modes.SnapMode == 0) {
+  if (modes.SnapMode == kSnapShiftingView) {
     ShiftBand(bandX_, bandY_);
     ShiftBand(x, y);
     window_.PictureChanged();
@@ -132,8 +134,8 @@ void GraphMouse::Release(Button, int x, int y) {
       labels->Release(window_.Picture());
       window_.PictureChanged();
     }
-  } else if (modes.SnapMode == 0) {
-    modes.SnapMode = 2;
+  } else if (modes.SnapMode == kSnapShiftingView) {
+    modes.SnapMode = kSnapIdle;
     window_.ReleaseDragShift();
     ShiftBand(bandX_, bandY_);  // drawn twice, the band is gone
     window_.PictureChanged();
@@ -142,10 +144,10 @@ void GraphMouse::Release(Button, int x, int y) {
       PanViewRange(MouseDownX, MouseDownY, x, y);
       RedrawAll();
     }
-  } else if (modes.SnapMode == 1) {
+  } else if (modes.SnapMode == kSnapDragging) {
     EndPointDrag();
   }
-  modes.SnapMode = 2;
+  modes.SnapMode = kSnapIdle;
 }
 
 void GraphMouse::DoubleClick(Button button, int x, int y) {
@@ -157,11 +159,11 @@ void GraphMouse::DoubleClick(Button button, int x, int y) {
 }
 
 void GraphMouse::Cancel() {
-  if (modes.SnapMode != 2) Release(Button::Left, MouseCurrentX, MouseCurrentY);
+  if (modes.SnapMode != kSnapIdle) Release(Button::Left, MouseCurrentX, MouseCurrentY);
 }
 
 void GraphMouse::Tick() {
-  if (modes.SnapMode != 1 || !InPlane()) {
+  if (modes.SnapMode != kSnapDragging || !InPlane()) {
     timer_.SetEnabled(false);
     return;
   }
@@ -214,20 +216,21 @@ void GraphMouse::PlaneHover(int x, int y) {
 }
 
 void GraphMouse::PlanePress(int x, int y) {
-  if (modes.SnapMode == 2) {
+  if (modes.SnapMode == kSnapIdle) {
     PlaneReadout(x, y);
     PlaneHover(x, y);
   }
   if (const int e = Target(); e && PointPicked) {
     const Tfuncprop& entry = doc.FigureTable[e];
-    if (IsDraggedCircle(entry) || (IsDraggablePoint(entry) && entry.dragClass != 6)) modes.SnapMode = 1;
+    if (IsDraggedCircle(entry) || (IsDraggablePoint(entry) && entry.dragClass != kDragZ))
+      modes.SnapMode = kSnapDragging;
   }
   if (window_.DragShiftDown()) {
-    modes.SnapMode = 0;
+    modes.SnapMode = kSnapShiftingView;
     ShiftBand(x, y);
     window_.PictureChanged();
   }
-  if (modes.SnapMode == 1) {
+  if (modes.SnapMode == kSnapDragging) {
     window_.HideDragHint();
     timer_.SetInterval(kFastInterval);
     timer_.Arm(job::DragReadouts);
@@ -265,11 +268,11 @@ void GraphMouse::DragRadius(Tfuncprop& circle) {
 void GraphMouse::DragPoint(int index) {
   Tfuncprop& e = doc.FigureTable[index];
   const Extended mx = MouseWorldPoint.x, my = MouseWorldPoint.y;
-  switch (e.dragClass) {
-    case 0: case 1: e.texts[0] = ReadoutXText, e.texts[1] = ReadoutYText; break;
-    case 2: case 4: e.texts[0] = ReadoutXText; break;
-    case 3: case 5: e.texts[1] = ReadoutYText; break;
-    case 7: {  // the ratio of a division point: the point follows the mouse's projection
+  switch (static_cast<DragClassCode>(e.dragClass)) {
+    case kDragXYZ: case kDragXY: e.texts[0] = ReadoutXText, e.texts[1] = ReadoutYText; break;
+    case kDragX: case kDragXZ: e.texts[0] = ReadoutXText; break;
+    case kDragY: case kDragYZ: e.texts[1] = ReadoutYText; break;
+    case kDragRatio: {  // the ratio of a division point: the point follows the mouse's projection
       TSpacePoint ab[2];
       if (!FetchPoints(e.texts[0], 2, ab)) break;
       TSpacePoint mouse;
@@ -281,7 +284,7 @@ void GraphMouse::DragPoint(int index) {
       e.texts[3] = FormatCoordinate(1 - t, step);
       break;
     }
-    case 8: {  // the angle of a point on a circle; on the centre it keeps its angle
+    case kDragAngle: {  // the angle of a point on a circle; on the centre it keeps its angle
       TCircleOperand circle;
       if (!FetchCircle(e.texts[0], circle)) break;
       const Extended dx = mx - circle.centre.x, dy = my - circle.centre.y;
@@ -292,7 +295,10 @@ void GraphMouse::DragPoint(int index) {
       e.texts[1] = FormatCoordinate(angle, doc.PixelSizeX / d);
       break;
     }
-    default: break;
+    case kDragZ:  // not in the plane
+    case kDragRadius:
+    case kDragNothing:
+      break;
   }
   if (TSpacePoint* p = PointOf(e)) {
     ComputeConstructedPoint(index, *p);
@@ -312,7 +318,7 @@ void GraphMouse::ShowDraggedPoint(const TSpacePoint& p) {
 // The end of a drag in the plane or in space.
 void GraphMouse::EndPointDrag() {
   timer_.SetEnabled(false);
-  modes.SnapMode = 2;
+  modes.SnapMode = kSnapIdle;
   const int e = Target();
   if (!e) return;
   // The mouse may have moved since the last step.
@@ -352,7 +358,7 @@ void GraphMouse::RunChangeHandlers(int entry) {
   const Tfuncprop& e = doc.FigureTable[entry];
   DisposeValueList(settings.ValueChangeList);
   TValueNode* tail = nullptr;
-  if (e.dragClass <= 6) {
+  if (e.dragClass <= kDragZ) {
     AppendFigureValueNodes(entry, tail);
   } else if (const TSpacePoint* p = PointOf(e)) {
     AppendValueNode(tail, e.letter * 100 + 1, p->x);

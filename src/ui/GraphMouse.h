@@ -1,8 +1,8 @@
 #pragma once
 // The mouse on the graph window's picture, as a state machine over the pixels of the
-// drawing. Its state is SnapMode: 2 idle, 1 a point or a circle's radius dragged, 0 the
-// view shifted by dragging (the window's "移動" button down), 3 a label moved (while the
-// label editor holds the mouse, GraphMouseMode). In the plane:
+// drawing. Its state is SnapMode: kSnapIdle, kSnapDragging a point or a circle's radius,
+// kSnapShiftingView by dragging (the window's "移動" button down), kSnapMovingLabel (while
+// the label editor holds the mouse, GraphMouseMode). In the plane:
 //   - every move reads the mouse out in the status bars, snapped to the grid, and picks
 //     the point or circle under it (the drag hint and its description beside the mouse);
 //   - a press on a draggable entry starts the drag; the timer's job 25 then rewrites the

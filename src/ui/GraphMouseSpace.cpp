@@ -85,7 +85,7 @@ void GraphMouse::SpaceHover(int x, int y) {
     PointPicked = 1;
     window_.ShowInfo("( " + Coordinate(p->x) + " , " + Coordinate(p->y) + " , " + Coordinate(p->z) + " )", x, y, 20, 2);
     info = true;
-    if (e.dragClass <= 6) {
+    if (e.dragClass <= kDragZ) {
       window_.ShowDragHint(x, y, 10, -40);
       window_.SetCursor(GraphMouseHost::Cursor::Drag);
     }
@@ -131,8 +131,8 @@ void GraphMouse::SpacePress(int x, int y) {
   }
   const Tfuncprop& entry = doc.FigureTable[e];
   const TSpacePoint* p = PointRecord(e);
-  if (entry.dragClass == 10 || !p) return;
-  modes.SnapMode = 1;
+  if (entry.dragClass == kDragNothing || !p) return;
+  modes.SnapMode = kSnapDragging;
   WheelCount = 0;
   WheelHold = 0;
   SpaceDragZ = p->z;
@@ -140,7 +140,7 @@ void GraphMouse::SpacePress(int x, int y) {
   const TSpacePoint q = Projected(p->x, p->y, p->z);
   window_.SetCursor(GraphMouseHost::Cursor::Hand);
   window_.WarpCursor(WorldToScreenX(q.x), WorldToScreenY(q.y));
-  if (entry.dragClass <= 1) DrawDragPlaneGrid();
+  if (entry.dragClass <= kDragXY) DrawDragPlaneGrid();
   DrawGuideBox(window_.Picture(), guidePoint_);
   GuideBoxShown = 1;
   window_.PictureChanged();
@@ -154,15 +154,15 @@ void GraphMouse::SpaceDragMove(int x, int y) {
   const TWorldPoint m = ViewPoint(x, y);
   TSpacePoint p = *record, lifted;
   switch (entry.dragClass) {
-    case 2: case 4:
+    case kDragX: case kDragXZ:
       if (!Lift(1, p.z, m, lifted)) return;
       entry.texts[0] = Coordinate(SnapHalfTick(lifted.x));
       break;
-    case 3: case 5:
+    case kDragY: case kDragYZ:
       if (!Lift(1, p.z, m, lifted)) return;
       entry.texts[1] = Coordinate(SnapHalfTick(lifted.y));
       break;
-    case 6: {  // up and down the vertical through the point
+    case kDragZ: {  // up and down the vertical through the point
       const TSpacePoint a = Projected(p.x, p.y, p.z), b = Projected(p.x, p.y, p.z + 1);
       entry.texts[3] = Coordinate(p.z + NearestOnLine(m, a, b));
       break;
@@ -178,11 +178,11 @@ void GraphMouse::SpaceDragMove(int x, int y) {
 }
 
 void GraphMouse::Wheel(int notches) {
-  if (InPlane() || modes.SnapMode != 1 || notches == 0) return;
+  if (InPlane() || modes.SnapMode != kSnapDragging || notches == 0) return;
   const int e = Target();
   TSpacePoint* record = e ? PointRecord(e) : nullptr;
   Tfuncprop* entry = e ? &doc.FigureTable[e] : nullptr;
-  if (!record || (entry->dragClass != 0 && entry->dragClass != 4 && entry->dragClass != 5)) return;
+  if (!record || (entry->dragClass != kDragXYZ && entry->dragClass != kDragXZ && entry->dragClass != kDragYZ)) return;
   if (++WheelCount < 3) return;
   WheelCount = 0;
   const Extended old = SpaceDragZ, half = eng.YTickStep / 2.0L;

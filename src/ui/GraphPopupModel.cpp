@@ -84,14 +84,14 @@ std::span<const TGraphPopupItem> GraphPopupItems() { return kItems; }
 TGraphPopupView PopupMenu1Popup() {
   TGraphPopupView v;
   if (settings.AfterImageHistory || !CanAddPoint()) v.hidden.insert("pplot");
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   for (const char* n : kPlaneOnly)
     if (space) v.hidden.insert(n);
   for (const char* n : kSpaceOnly)
     if (!space) v.hidden.insert(n);
 
   const char* grid[] = {"nkousi", "hkousi", "dkousi"};
-  if (doc.GridSettings.kind <= 2) v.checked.insert(grid[doc.GridSettings.kind]);
+  if (doc.GridSettings.kind <= kGridDense) v.checked.insert(grid[doc.GridSettings.kind]);
   v.checked.insert(doc.GridSettings.dashed ? "dashkousi" : "jitukousi");
   if (doc.AxisWidth == 1) v.checked.insert("hosoi");
   if (doc.AxisWidth == 2) v.checked.insert("hutoi");
@@ -124,9 +124,9 @@ PopupEffect ChooseGraphPopupItem(std::string_view name) {
     FollowAxesShown();
     return PopupEffect::RedrawAll;
   }
-  if (name == "nkousi") doc.GridSettings.kind = 0;
-  else if (name == "hkousi") doc.GridSettings.kind = 1;
-  else if (name == "dkousi") doc.GridSettings.kind = 2;
+  if (name == "nkousi") doc.GridSettings.kind = kGridNone;
+  else if (name == "hkousi") doc.GridSettings.kind = kGridNormal;
+  else if (name == "dkousi") doc.GridSettings.kind = kGridDense;
   else if (name == "jitukousi") doc.GridSettings.dashed = 0;
   else if (name == "dashkousi") doc.GridSettings.dashed = 1;
   else if (name == "hosoi") doc.AxisWidth = 1;

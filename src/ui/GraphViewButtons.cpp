@@ -8,12 +8,12 @@
 
 namespace {
 
-bool InTangentAnimation() { return modes.AnimationMode == 5; }
+bool InTangentAnimation() { return modes.AnimationMode == kAnimationTangent; }
 
 }  // namespace
 
 void ViewButtonStep(int code) {
-  if (doc.Dimension != 3) {
+  if (doc.Dimension != kSpace) {
     ZoomAndRedraw(code);
     return;
   }
@@ -24,7 +24,7 @@ void ViewButtonStep(int code) {
 }
 
 void origiClick() {
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     ResetSpaceViewAndRedraw();
   } else {
     ResetViewRange();
@@ -53,7 +53,7 @@ void GraphViewButtons::Press(int code) {
   if (InTangentAnimation()) return;
   doc.BackgroundDirty = 1;
   ViewButtonCode = static_cast<uint8_t>(code);
-  timer_.HoldViewButton(doc.Dimension == 3);
+  timer_.HoldViewButton(doc.Dimension == kSpace);
 }
 
 void GraphViewButtons::Click(int code) {

@@ -41,7 +41,7 @@ TResizeResult ResizeDrawing(TClientSize client, TClientSize remembered) {
   client.width = std::max(client.width, kMinClientWidth);
   client.height = std::max(client.height, kMinClientHeight);
   TResizeResult r{client, false};
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     if (client.width > remembered.width) {
       r.client = remembered;
       r.normalState = true;

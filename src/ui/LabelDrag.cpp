@@ -25,10 +25,10 @@ bool LabelDrag::Over(int x, int y) const {
 
 bool LabelDrag::Press(int x, int y, gfx::Canvas& picture) {
   if (!Over(x, y)) {
-    modes.SnapMode = 2;
+    modes.SnapMode = kSnapIdle;
     return false;
   }
-  modes.SnapMode = 3;
+  modes.SnapMode = kSnapMovingLabel;
   startX_ = x;
   startY_ = y;
   startLeft_ = editor_.Label().shiftLeft;
@@ -39,7 +39,7 @@ bool LabelDrag::Press(int x, int y, gfx::Canvas& picture) {
 }
 
 void LabelDrag::Move(int x, int y, gfx::Canvas& picture) {
-  if (modes.SnapMode != 3) return;
+  if (modes.SnapMode != kSnapMovingLabel) return;
   Outline(picture);
   editor_.SetOffsets(startLeft_ + Unscaled(x - startX_), startTop_ + Unscaled(y - startY_));
   const int dx = x - startX_, dy = y - startY_;
@@ -48,11 +48,11 @@ void LabelDrag::Move(int x, int y, gfx::Canvas& picture) {
 }
 
 void LabelDrag::Release(gfx::Canvas& picture) {
-  if (modes.SnapMode == 3) {
+  if (modes.SnapMode == kSnapMovingLabel) {
     Outline(picture);
     RedrawGraphWithLabels();
   }
-  modes.SnapMode = 2;
+  modes.SnapMode = kSnapIdle;
 }
 
 void LabelDrag::Outline(gfx::Canvas& picture) const {

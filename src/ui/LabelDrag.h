@@ -15,8 +15,8 @@ class LabelDrag {
   // The mouse is over the current label (strictly inside its box): the window shows its
   // "drag" hint at the box's bottom-right corner.
   bool Over(int x, int y) const;
-  // A press on the label starts a move (SnapMode 3) and outlines the box; anywhere else
-  // SnapMode is 2. True when a move started.
+  // A press on the label starts a move (kSnapMovingLabel) and outlines the box; anywhere
+  // else SnapMode is kSnapIdle. True when a move started.
   bool Press(int x, int y, gfx::Canvas& picture);
   // While moving: the offsets follow the mouse, the outline with them.
   void Move(int x, int y, gfx::Canvas& picture);

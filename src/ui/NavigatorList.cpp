@@ -26,7 +26,7 @@ struct SectionSpec {
 };
 
 int Count(int kind) { return doc.KindCounts[kind]; }
-bool CartesianOrPolar() { return doc.CoordinateSystem <= 1; }
+bool CartesianOrPolar() { return doc.CoordinateSystem <= kPolarCoordinates; }
 bool PointsExist() { return Count(kKindPoint) > 0; }
 bool NoSurface() { return Count(kKindExplicit) == 0; }
 
@@ -72,8 +72,9 @@ std::string RangeLine(const std::string& lower, const std::string& upper, bool m
 }
 
 bool SpacePointDescribed(int code) {
-  return (code >= 0 && code <= 7) || (code >= 25 && code <= 27) || (code >= 30 && code <= 40) || code == 45 ||
-         code == 100;
+  return (code >= kDivisionPoint && code <= kReflection) ||
+         (code >= kNinePointCentre && code <= kReflectionInLineFigure) ||
+         (code >= kPointOnSphere && code <= kLineSphereSpace) || code == kLinePlaneFigure || code == kPointSequence;
 }
 
 std::vector<std::string> PlaneRowTexts(int i) {
@@ -95,7 +96,7 @@ std::vector<std::string> PlaneRowTexts(int i) {
       return {"r= " + t[0] + sj(" 　: 中心(") + t[1] + "," + t[2] + ")", RangeLine(t[3], t[4], false)};
     case kKindFigure: return {DescribeFigureEntry(e)};
     case kKindPoint:
-      if (e.subkind >= 128) return {"( " + t[0] + sj(" ，") + t[1] + " )"};
+      if (e.signedSubkind() < 0) return {"( " + t[0] + sj(" ，") + t[1] + " )"};
       return {DescribePointEntry(e)};
     default: return {};
   }
@@ -113,7 +114,7 @@ std::vector<std::string> SpaceRowTexts(int i) {
     case kKindFigure: return {DescribeFigureEntry(e)};
     case kKindPoint:
       // The z coordinate of a point is its fourth text (the third holds its letter).
-      if (e.subkind == 255) return {"( " + t[0] + sj(" ，") + t[1] + sj(" ，") + t[3] + " )"};
+      if (e.subkind == kByCoordinates) return {"( " + t[0] + sj(" ，") + t[1] + sj(" ，") + t[3] + " )"};
       if (SpacePointDescribed(e.subkind)) return {DescribePointEntry(e)};
       return {};
     default: return {};
@@ -304,24 +305,24 @@ void RecomputeKindSums() {
   doc.CurveEntryCount = static_cast<uint8_t>(doc.FunctionEntryCount + Count(kKindFigure));
   int sequences = 0;
   for (int i = doc.CurveEntryCount + 1; i <= doc.EntryCount; ++i)
-    if (doc.FigureTable[i].kind == kKindPoint && doc.FigureTable[i].subkind == 100) ++sequences;
+    if (doc.FigureTable[i].kind == kKindPoint && doc.FigureTable[i].subkind == kPointSequence) ++sequences;
   doc.PointSequenceCount = static_cast<uint8_t>(sequences);
   doc.PlainPointCount = static_cast<uint8_t>(std::max(0, Count(kKindPoint) - sequences));
 }
 
 std::vector<std::string> EntryRowTexts(int entry) {
   if (entry < 1 || entry > doc.EntryCount) return {};
-  return doc.Dimension == 3 ? SpaceRowTexts(entry) : PlaneRowTexts(entry);
+  return doc.Dimension == kSpace ? SpaceRowTexts(entry) : PlaneRowTexts(entry);
 }
 
 bool CanAddPoint() {
-  const SectionSpec& points = doc.Dimension == 3 ? std::end(kSpaceSections)[-1] : std::end(kPlaneSections)[-1];
+  const SectionSpec& points = doc.Dimension == kSpace ? std::end(kSpaceSections)[-1] : std::end(kPlaneSections)[-1];
   return points.addRow();
 }
 
 NavigatorList BuildNavigatorList(const TListLayout& layout, gfx::Canvas& measure) {
   ListBuilder b(layout, measure);
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   if (space) {
     for (const SectionSpec& s : kSpaceSections)
       if (s.shown()) BuildEntrySection(b, s, true);

@@ -84,7 +84,7 @@ void NavigatorModel::TextClick() {
     case rowaction::CorrectConstant: refresh = EditDefinition(row); break;
     default: break;
   }
-  ui.PendingPointConstruction = 255;
+  ui.PendingPointConstruction = kByCoordinates;
   ui.PointConstructionChosen = 0;
   if (refresh) RefreshAfterEdit();
 }
@@ -110,7 +110,7 @@ void NavigatorModel::AddEntry(const TListRow& row) {
   if (row.kind == kKindPoint) {
     record.option64 = 2;
     record.subkind = ui.PendingPointConstruction;
-    if (record.subkind == 9) record.texts[1] = "1";
+    if (record.subkind == kRotation) record.texts[1] = "1";
   } else if (row.kind == kKindPolar) {
     // The centre (second and third texts) starts at the origin; r is typed afresh.
     record.texts[1] = "0";
@@ -129,7 +129,7 @@ void NavigatorModel::AddEntry(const TListRow& row) {
   if (row.kind == kKindPoint) {
     if (!NameNewPoint(entry)) return dropEntry(false);
     const Tfuncprop& point = doc.FigureTable[entry];
-    if (point.subkind == 100) {
+    if (point.subkind == kPointSequence) {
       const int read = host_.ImportCsvPoints(point.letter);
       if (read < 0) return dropEntry(false);
       doc.PointSequenceDirty[point.letter] = 0;
@@ -157,7 +157,7 @@ void NavigatorModel::CorrectEntry(const TListRow& row) {
     if (e.subkind == kept.subkind) ui.PointConstructionChosen = 0;
     preparedByMenu = true;
   }
-  const int count = e.kind == kKindPoint && e.subkind == 100 ? SequenceLength(e.letter) : entry;
+  const int count = e.kind == kKindPoint && e.subkind == kPointSequence ? SequenceLength(e.letter) : entry;
   // The window marks the changes of its own controls; the texts are compared afterwards.
   if (!space) ui.EntryModified = 0;
   const std::uint8_t mode = space ? rowaction::CorrectSpace : rowaction::CorrectPlane;
@@ -224,7 +224,7 @@ void NavigatorModel::LabelClick() {
   e.shown = e.shown ? 0 : 1;
   if (modes.AfterImageOn || modes.LocusOn) AppendVisibilityChange(entry, e.shown);
   RebuildEquationList();
-  if (doc.Dimension == 3)
+  if (doc.Dimension == kSpace)
     RedrawSpaceScene();
   else
     RedrawAll();
@@ -243,7 +243,7 @@ void NavigatorModel::DeleteEntry(int entry, std::uint8_t action) {
     case rowaction::CorrectConstant: DeleteDefinition(entry, false); break;
     default: break;
   }
-  if (doc.Dimension == 3)
+  if (doc.Dimension == kSpace)
     doc.SpaceSurfacePresent = doc.EntryCount > 0 && doc.FigureTable[1].kind == kKindExplicit ? 1 : 0;
   RefreshAfterEdit();
 }
@@ -292,7 +292,7 @@ void NavigatorModel::RefreshAfterEdit() {
   doc.ParametersInUse = 1;
   RebuildEquationList();
   if (doc.ParametersInUse == 1) {
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
     host_.ShowParameterPanel();
   }
   if (ui.EntryModified) {
@@ -306,10 +306,10 @@ void NavigatorModel::RefreshAfterEdit() {
 
 void NavigatorModel::UpdateMenuState(int enable) {
   if (enable == 1)
-    CalculusMenuEnabled = doc.CoordinateSystem == 0 && doc.KindCounts[kKindExplicit] > 0;
-  else if (modes.AnimationMode >= 2 && modes.AnimationMode <= 5)
+    CalculusMenuEnabled = doc.CoordinateSystem == kCartesian && doc.KindCounts[kKindExplicit] > 0;
+  else if (modes.AnimationMode >= kAnimationRiemann && modes.AnimationMode <= kAnimationTangent)
     CalculusMenuEnabled = false;
-  IntervalButtonShown = doc.Dimension != 3;
+  IntervalButtonShown = doc.Dimension != kSpace;
 }
 
 bool DocumentIsUntouched() {

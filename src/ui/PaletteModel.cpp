@@ -15,7 +15,7 @@ PaletteModel clpanel;
 
 namespace {
 
-bool InSpace() { return doc.Dimension == 3; }
+bool InSpace() { return doc.Dimension == kSpace; }
 bool IsToolMode(int mode) { return mode == 5 || (mode >= 49 && mode <= 52); }
 bool IsFigureMode(int mode) { return mode >= 7 && mode <= 12; }
 
@@ -64,13 +64,14 @@ bool RadiusValue(const std::string& text, Extended& value) {
 
 bool SphereExists() {
   bool found = false;
-  ForEachFigure([&](const Tfuncprop& e, int) { found = found || e.subkind == 8; });
+  ForEachFigure([&](const Tfuncprop& e, int) { found = found || e.subkind == kSphere; });
   return found;
 }
 
 bool CircleWithPointsExists() {
   bool found = false;
-  ForEachFigure([&](const Tfuncprop& e, int n) { found = found || (e.subkind == 8 && CountPointsOnCircle(n, false) > 1); });
+  ForEachFigure(
+      [&](const Tfuncprop& e, int n) { found = found || (e.subkind == kSphere && CountPointsOnCircle(n, false) > 1); });
   return found;
 }
 
@@ -116,9 +117,9 @@ gfx::Rect ToolButtonRect(int i) {
 
 int MapSpaceTool(int tool) {
   switch (tool) {
-    case 7: return 9;
-    case 9: return 10;
-    case 10: return 7;
+    case kFilledPolygon: return kCircleByNormal;
+    case kBulgingArc: return kCircleOnSphere;
+    case kBezier: return kGeodesic;
     default: return tool;
   }
 }
@@ -190,7 +191,7 @@ void PaletteModel::Show() {
     case 1:
     case 2:
     case 4: caption_ = "点の指定"; break;
-    case 3: caption_ = ui.PendingPointConstruction == 100 ? "点列の名前の設定" : "点の名前の設定"; break;
+    case 3: caption_ = ui.PendingPointConstruction == kPointSequence ? "点列の名前の設定" : "点の名前の設定"; break;
     case 6: caption_ = "点列の入力"; break;
     case 7: caption_ = "円の入力"; break;
     case 8: caption_ = "直線の入力"; break;
@@ -286,7 +287,7 @@ void MarkUsedPointNames(int mode, int keep, int count) {
 
 int CountPointsOnCircle(int figure, bool mark) {
   const Tfuncprop* circle = FigureEntry(figure);
-  if (!circle || circle->subkind != 8) return 0;
+  if (!circle || circle->subkind != kCircle) return 0;  // a sphere in space
   const int centre = circle->texts[0].empty() ? 0 : PointNumberOf(circle->texts[0][0]);
   Extended radius = 0;
   if (mark)
@@ -311,9 +312,12 @@ int CountPointsOnCircle(int figure, bool mark) {
 
 int CollectFiguresOfKind(int kind) {
   if (kind == 11)
-    return CollectFigures([](const Tfuncprop& e, int) { return e.subkind == 1 || e.subkind == 9 || e.subkind == 10; });
+    return CollectFigures([](const Tfuncprop& e, int) {
+      return e.subkind == kPlaneByNormal || e.subkind == kCircleByNormal || e.subkind == kCircleOnSphere;
+    });
   if (kind == 12)
-    return CollectFigures([](const Tfuncprop& e, int n) { return e.subkind == 8 && CountPointsOnCircle(n, false) > 1; });
+    return CollectFigures(
+        [](const Tfuncprop& e, int n) { return e.subkind == kSphere && CountPointsOnCircle(n, false) > 1; });
   return CollectFigures([kind](const Tfuncprop& e, int) { return e.subkind == kind; });
 }
 
@@ -322,9 +326,9 @@ void ShowFigureNumberPicker(int current) {
   int n = 0;
   switch (p.ClpanelMode) {
     case 7:
-    case 10: n = CollectFiguresOfKind(8); break;
+    case 10: n = CollectFiguresOfKind(kCircle); break;
     case 8: n = ListLineFigures(); break;
-    case 9: n = CollectFiguresOfKind(1); break;
+    case 9: n = CollectFiguresOfKind(kPlaneByNormal); break;
     case 11: n = CollectFiguresOfKind(11); break;
     case 12: n = CollectFiguresOfKind(12); break;
     default: break;

@@ -21,7 +21,7 @@ void DrawTools(gfx::Canvas& canvas, const PaletteModel& model) {
     const PaletteModel::ToolButton& b = model.Tool(t);
     const gfx::Rect r = ToolButtonRect(t);
     selector::DrawButton(canvas, r, b.down);
-    const int type = doc.Dimension == 3 ? MapSpaceTool(t) : t;
+    const int type = doc.Dimension == kSpace ? MapSpaceTool(t) : t;
     const gfx::Rect inner{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
     DrawFigureToolPicture(canvas, type, doc.Dimension, inner, b.available ? gfx::kBlack : selector::kGreyInk);
   }

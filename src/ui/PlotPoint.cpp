@@ -11,7 +11,7 @@ namespace {
 // Snapped as a dragged point would be.
 TWorldPoint SnappedPixel(int px, int py) {
   const uint8_t kept = modes.SnapMode;
-  modes.SnapMode = 1;
+  modes.SnapMode = kSnapDragging;
   const TWorldPoint p = SnapToGrid(px, py);
   modes.SnapMode = kept;
   return p;
@@ -36,7 +36,7 @@ bool PlotPointAt(int px, int py, const TSpaceReadout& readout, const TPlotPointS
   e.letter = static_cast<uint8_t>(letter);
   e.texts[2] = std::string(1, PointNameOrder[letter - 1]);
   doc.PointLetterEntry[letter] = static_cast<uint8_t>(entry);
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   if (space) {
     e.texts[0] = readout.x;
     e.texts[1] = readout.y;

@@ -209,7 +209,7 @@ void ProgramFileHost::OpenIntegralTheoremNavi() { ::OpenIntegralTheoremNavi(); }
 
 void ProgramFileHost::RefreshGraphControls() {
   if (!graph) return;
-  graph->SetUI3D(doc.Dimension == 3);
+  graph->SetUI3D(doc.Dimension == kSpace);
   graph->ShowLineWidthButton();
   if (lpnavi) lpnavi->UpdateDimensionButton();
 }

@@ -41,8 +41,8 @@ void SetTicksAndNumbers(int v) {
 const TRangeChoice kChoices[] = {
     Choice<GridDashed>("jituline", 0),      Choice<GridDashed>("dashline", 1),
     Choice<GridThickness>("lwidth", 1),     Choice<GridThickness>("dwidth", 2),
-    Choice<GridKind>("kousi0", 0),          Choice<GridKind>("kousi1", 1),
-    Choice<GridKind>("kousi2", 2),          {"memori0", TicksAndNumbers, SetTicksAndNumbers, 0},
+    Choice<GridKind>("kousi0", kGridNone),  Choice<GridKind>("kousi1", kGridNormal),
+    Choice<GridKind>("kousi2", kGridDense), {"memori0", TicksAndNumbers, SetTicksAndNumbers, 0},
     {"memori1", TicksAndNumbers, SetTicksAndNumbers, 1},
     {"memori2", TicksAndNumbers, SetTicksAndNumbers, 2},
     Choice<AxisWidth>("jikuwidth1", 1),     Choice<AxisWidth>("jikuwidth2", 2),
@@ -175,7 +175,7 @@ bool RangeFormModel::EditDrawingSize(RangeAxis axis, const AskText& ask) {
 }
 
 void RangeFormModel::SelectCoordinateSystem(int system) {
-  if (system < 0 || system > 4) return;
+  if (system < kCartesian || system > kHorizontalSemiLog) return;
   doc.CoordinateSystem = static_cast<uint8_t>(system);
   RangeEdited = 1;
   Changed();

@@ -23,7 +23,7 @@ SpaceViewSettingsControls SpaceViewSettingsModel::Controls(int screenHeight) {
   c.pointFontSize = doc.PointLabelFont.size;
   c.thickAxes = doc.AxisWidth != 1;
   c.pointFontCustom = doc.PointLabelFontCustom != 0;
-  c.grey = modes.OutputColorMode == 1;
+  c.grey = modes.OutputColorMode == kOutputGrey;
   return c;
 }
 
@@ -46,7 +46,7 @@ void SpaceViewSettingsModel::SetSwitch(SpaceViewSwitch which, bool on) {
     case SpaceViewSwitch::Perpendiculars: doc.PointPerpendicularsShown = b; break;
     case SpaceViewSwitch::Axes: doc.Axes3DShown = b; break;
     case SpaceViewSwitch::ThickAxes: doc.AxisWidth = on ? 2 : 1; break;
-    case SpaceViewSwitch::Grey: modes.OutputColorMode = b; break;
+    case SpaceViewSwitch::Grey: modes.OutputColorMode = on ? kOutputGrey : kOutputColour; break;
   }
   RedrawAll();
 }

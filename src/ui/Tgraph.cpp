@@ -121,7 +121,7 @@ void Tgraph::FormCreate() {
   setWindowTitle(QString::fromUtf8(kWindowTitle));
   reopenRangeForm_ = false;
   settings.DrawToMetafile = 0;
-  modes.OutputColorMode = 0;
+  modes.OutputColorMode = kOutputColour;
 
   const platform::ScreenRect area = screen_.geometry();
   image_.Resize(std::max(1, area.width), std::max(1, area.height));
@@ -179,7 +179,7 @@ void Tgraph::ContinueStartup(const std::vector<std::string>& arguments) {
 
 void Tgraph::ResetGraphForNewDocument(int freeSounds) {
   setWindowTitle(QString::fromUtf8(std::string(kWindowTitle) + kNewDocumentSuffix));
-  doc.CoordinateSystem = 0;
+  doc.CoordinateSystem = kCartesian;
   doc.XAxisColor = 0;
   doc.YAxisColor = 0;
   ResetSpaceView();
@@ -203,7 +203,7 @@ void Tgraph::RecreateBufferBitmaps() {
 void Tgraph::CopyBufferToGraph(gfx::CopyMode mode) {
   const gfx::Rect area{0, 0, doc.GraphWidth, doc.GraphHeight};
   image_.CopyRect(area, CompositeCanvas(), area, mode);
-  if (doc.Dimension != 3) {
+  if (doc.Dimension != kSpace) {
     DrawAxes(image_, 2);
     DrawPointListLabels(image_);
     DrawAllLabels(image_, settings.OutputScale);
@@ -277,7 +277,7 @@ void Tgraph::ShowRangeInStatusBar() {
   const std::string text = RangeText();
   statusBar_->SetPanelText(1, sjis::ToUtf8(text));
   statusBar_->SetPanelWidth(1, statusBar_->FittingWidth(sjis::ToUtf8(text)));
-  if (doc.Dimension == 3) statusBar_->SetPanelText(2, "");
+  if (doc.Dimension == kSpace) statusBar_->SetPanelText(2, "");
   navigator_.StatusBar()->SetPanelText(2, "");
 }
 
@@ -425,13 +425,13 @@ void Tgraph::FormResize() {
   ShowRangeInStatusBar();
   if (redrawOnResize_) RedrawAll();
   navigator_.RebuildEquationList();
-  if (doc.Dimension == 3) FollowSpaceDrawingSize(doc.GraphWidth);
+  if (doc.Dimension == kSpace) FollowSpaceDrawingSize(doc.GraphWidth);
   RangeFormBookkeeping();
 }
 
 void Tgraph::RangeFormBookkeeping() {
   const platform::ScreenRect area = screen_.geometry();
-  if (doc.Dimension != 3) {
+  if (doc.Dimension != kSpace) {
     graphAtFullSize_ = frameGeometry().width() >= area.width || TClientSize{width(), height()} == remembered_;
     if (graphAtFullSize_) {
       reopenRangeForm_ = false;
@@ -469,7 +469,7 @@ void Tgraph::closeEvent(QCloseEvent* event) {
     return;
   }
   // Only a close that goes ahead leaves a running animation.
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   if (modes.CloseNeedsConfirm) FreeSoundSlots(1);
   event->accept();
   if (host) host->QuitProgram();

@@ -89,7 +89,7 @@ bool Tgraph::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Leave:
       // What was shown beside the mouse goes with it.
-      if (modes.SnapMode == 2) {
+      if (modes.SnapMode == kSnapIdle) {
         HideDragHint();
         HideInfo();
       }

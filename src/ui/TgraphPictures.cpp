@@ -29,7 +29,7 @@ void ShowMessage(platform::Dialogs* dialogs, const std::string& text) {
 void Tgraph::savepicturer2Click() {
   if (!dialogs) return;
   const std::uint8_t keptColors = modes.OutputColorMode;
-  modes.OutputColorMode = 0;
+  modes.OutputColorMode = kOutputColour;
   platform::FileDialogRequest request;
   request.title = "保存する画像ファイル名の設定";
   request.filter = "PNGイメージ|*.png|JPEGイメージ|*.jpg|ビットマップ(BMP)|*.bmp";
@@ -150,7 +150,7 @@ void Tgraph::pplotClick() {
   const TSpaceReadout readout{mouse_->ReadoutXText, mouse_->ReadoutYText, mouse_->ReadoutZText};
   if (!PlotPointAt(MouseDownX, MouseDownY, readout, steps)) return;
   navigator_.RebuildEquationList();
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     RedrawSpaceScene();
   } else {
     RedrawGraph();

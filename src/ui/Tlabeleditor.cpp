@@ -284,7 +284,7 @@ void Tlabeleditor::Sync() {
   add_->setEnabled(model_.CanAdd());
   (label.coordKind == 1 ? graphCoords_ : absolute_)->setChecked(true);
   coordPanel_->setVisible(label.coordKind == 1);
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   positions_[2]->setVisible(space);
   zComma_->setVisible(space);
   closing_->move(positions_[space ? 2 : 1]->geometry().right() + 2, 2);

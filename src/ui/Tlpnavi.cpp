@@ -302,7 +302,7 @@ void Tlpnavi::ResetDocument() {
   doc.OmegaInDegrees = 0;
   panel.SetStepWidthIndex(2);
   doc.BackgroundDirty = 1;
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   settings.TangentAfterImage = 0;
   StopSerialSaving();
   doc.LineWidthSetting = 1;
@@ -340,7 +340,7 @@ void Tlpnavi::PointMenuChosen(const std::string& name, int code) {
   }
   if (code == kNoConstruction) return;
   ui.PendingPointConstruction = static_cast<std::uint8_t>(code);
-  ui.PointConstructionChosen = code != 100;
+  ui.PointConstructionChosen = code != kPointSequence;
   model_.TextClick();
 }
 

@@ -22,6 +22,7 @@
 #include "formula/Records.h"
 #include "formula/TableServices.h"
 #include "io/EquationFileCommands.h"
+#include "io/EquationWriter.h"
 #include "io/SoundSlots.h"
 #include "io/Tprinnavi.h"
 #include "platform/Dialogs.h"
@@ -42,24 +43,21 @@
 #include "ui/Tlpnavi.h"
 #include "ui/Twarning.h"
 
-int SaveStartingMode(int animationMode) {
-  constexpr int kModes[] = {5, 6, 3, 1, 4, 2, 0};
-  return animationMode >= 0 && animationMode <= 6 ? kModes[animationMode] : 0;
-}
+int SaveStartingMode(int animationMode) { return StartingModeOfAnimationMode(animationMode); }
 
 // --- documents ---
 
 void Tlpnavi::alldeleteClick() {
   if (ShowWarning(3)) {
-    if (modes.AnimationMode == 5) CloseTangentNavi();
+    if (modes.AnimationMode == kAnimationTangent) CloseTangentNavi();
     graph_->RestoreStartSize();
     ResetParameterInterval();
-    modes.OutputColorMode = 0;
-    doc.CoordinateSystem = 0;
+    modes.OutputColorMode = kOutputColour;
+    doc.CoordinateSystem = kCartesian;
     ResetForNewFile();
     ResetAllSettings(1);
     if (ValueChange) ValueChange->hide();
-    graph_->SetUI3D(doc.Dimension == 3);
+    graph_->SetUI3D(doc.Dimension == kSpace);
     graph_->ShowLineWidthButton();
     RedrawAll();
   }
@@ -67,9 +65,9 @@ void Tlpnavi::alldeleteClick() {
 }
 
 void Tlpnavi::ResetForNewFile() {
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     graph_->SwitchTo2D();
-    doc.Dimension = 2;
+    doc.Dimension = kPlane;
     doc.Axes3DShown = 1;
   }
   if (settings.BackgroundShown) graph_->ClearBackgroundPicture();
@@ -121,13 +119,13 @@ void Tlpnavi::dimentionClick() {
   if (!ShowWarning(static_cast<std::uint8_t>(doc.Dimension + 11))) return;
   EraseAfterImages();
   KeepCommonFigures();
-  if (doc.Dimension != 3) {
-    doc.Dimension = 3;
+  if (doc.Dimension != kSpace) {
+    doc.Dimension = kSpace;
     menuItems_.at("N1")->setVisible(false);
     doc.RangeBoxShown = 0;
     graph_->SwitchTo3D();
   } else {
-    doc.Dimension = 2;
+    doc.Dimension = kPlane;
     menuItems_.at("N1")->setVisible(true);
     graph_->SwitchTo2D();
     RedrawAll();
@@ -136,7 +134,7 @@ void Tlpnavi::dimentionClick() {
 }
 
 void Tlpnavi::UpdateDimensionButton() {
-  const bool space = doc.Dimension == 3;
+  const bool space = doc.Dimension == kSpace;
   const char* caption = space ? " Plot2Dに変更" : " Plot3Dに変更";
   menuItems_.at("dimtran1")->setText(QString::fromUtf8(caption));
   QToolButton* button = buttons_.at("dimention");
@@ -156,7 +154,7 @@ void Tlpnavi::ClipboardCopy(bool blackAndWhite) {
   CloseRangeForm();
   StopSerialSaving();
   const std::uint8_t kept = modes.OutputColorMode;
-  modes.OutputColorMode = blackAndWhite ? 2 : 0;
+  modes.OutputColorMode = blackAndWhite ? kOutputBlackAndWhite : kOutputColour;
   graph_->CopyGraphAsMetafile();
   modes.OutputColorMode = kept;
 }
@@ -207,7 +205,7 @@ void Tlpnavi::StopSerialSaving() {
 }
 
 void Tlpnavi::loadpictureClick(bool down) {
-  if (doc.Dimension == 3) {
+  if (doc.Dimension == kSpace) {
     ReleaseBackgroundButton();
     return;
   }
@@ -246,7 +244,7 @@ void Tlpnavi::paraBTClick() {
   if (!ValueChange) return;
   ValueChange->showNormal();
   Macros().CompileMacro();
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   ValueChange->ShowParameterForm();
 }
 
@@ -257,7 +255,7 @@ void Tlpnavi::intervalBTClick() {
   ValueChange->hide();
   EraseAfterImages();
   doc.BackgroundDirty = 1;
-  modes.AnimationMode = 1;
+  modes.AnimationMode = kAnimationInterval;
   RedrawAll();
   ValueChange->ShowIntervalPanel();
 }
@@ -273,7 +271,7 @@ void Tlpnavi::CalculusItemClick(int item) {
 
 void Tlpnavi::zahyouClick() {
   Timer1().SetEnabled(false);
-  if (doc.Dimension != 3)
+  if (doc.Dimension != kSpace)
     ShowRangeForm(x(), y() + 40);
   else
     ShowThanni3d(x(), y() + 40);
@@ -285,7 +283,7 @@ void Tlpnavi::printbtClick() { ShowPrintSettings(); }
 
 void Tlpnavi::ShowHelpPage(const char* page) { OpenManualPage(page); }
 
-void Tlpnavi::FhlpBTClick() { ShowHelpPage(doc.Dimension == 3 ? "tourokusp.html" : "touroku.html"); }
+void Tlpnavi::FhlpBTClick() { ShowHelpPage(doc.Dimension == kSpace ? "tourokusp.html" : "touroku.html"); }
 
 void Tlpnavi::N4Click() {
   std::string error;

@@ -111,7 +111,7 @@ struct AnimationTest : StateTest {
   }
   // The same without grid and axes, so that pixels read back belong to the curves.
   static void MakeBareDrawingArea(int size) {
-    doc.GridSettings.kind = 0;
+    doc.GridSettings.kind = kGridNone;
     doc.XAxisShown = doc.YAxisShown = 0;
     doc.AxisTicksShown = doc.AxisNumbersShown = 0;
     MakeDrawingArea(size);

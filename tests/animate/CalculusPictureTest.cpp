@@ -17,7 +17,7 @@ struct CalculusPictureTest : CalculusTest {
   void SetUp() override {
     CalculusTest::SetUp();
     // No grid and no axes: the pixels read back belong to the pictures.
-    doc.GridSettings.kind = 0;
+    doc.GridSettings.kind = kGridNone;
     doc.XAxisShown = doc.YAxisShown = 0;
     doc.AxisTicksShown = doc.AxisNumbersShown = 0;
   }

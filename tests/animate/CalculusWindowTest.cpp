@@ -13,7 +13,7 @@ namespace {
 
 TEST_F(CalculusTest, MeanRatePointsAreAskedThenBApproachesA) {
   Open(CalculusSet::MeanRate, "x^2", {"1", "2"});
-  EXPECT_EQ(modes.AnimationMode, 3);
+  EXPECT_EQ(modes.AnimationMode, kAnimationMeanRate);
   EXPECT_EQ(timer.JobCode, job::MeanRateInput);
   EXPECT_FALSE(hooks.editing);
   clock->advanceToNextTick();
@@ -25,7 +25,7 @@ TEST_F(CalculusTest, MeanRatePointsAreAskedThenBApproachesA) {
   EXPECT_EQ(model->DeltaY, "3.0000000");
   EXPECT_EQ(model->DeltaX, "1.0000");
   EXPECT_EQ(model->Slope, "3.0000");
-  EXPECT_EQ(doc.GridSettings.kind, 0);
+  EXPECT_EQ(doc.GridSettings.kind, kGridNone);
   EXPECT_EQ(timer.JobCode, job::MeanRateStep);
   EXPECT_FALSE(timer.Enabled());
 
@@ -73,7 +73,7 @@ TEST_F(CalculusTest, PointQuestionsRepeatUntilFIsDefinedAndACancelClosesTheWindo
   clock->advanceToNextTick();  // B is cancelled
   EXPECT_TRUE(model->Closed());
   EXPECT_EQ(modes.MeanRateStarted, 0);
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(doc.ViewRange, view);
   EXPECT_TRUE(hooks.editing);
   EXPECT_EQ(timer.JobCode, job::FreeCalculusWindow);
@@ -147,7 +147,7 @@ TEST_F(CalculusTest, ClosingDuringTheZoomFrameLeavesTheStepSafely) {
   clock->advanceToNextTick();
   EXPECT_EQ(pump.pumpCount(), 3);
   ASSERT_TRUE(model);  // freed once no nested loop is open
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(doc.ViewRange, view);
   EXPECT_EQ(timer.JobCode, job::FreeCalculusWindow);
   EXPECT_TRUE(timer.Enabled());
@@ -190,7 +190,7 @@ TEST_F(CalculusTest, MovingButtonsStepByATwentiethOfTheTickStep) {
 
 TEST_F(CalculusTest, RiemannBoundsDivisionsAndSums) {
   Open(CalculusSet::Riemann, "x^2", {"0", "0", "-1", "1"});
-  EXPECT_EQ(modes.AnimationMode, 2);
+  EXPECT_EQ(modes.AnimationMode, kAnimationRiemann);
   EXPECT_EQ(timer.JobCode, job::CalculusInput);
   clock->advanceToNextTick();
   // b = 0 and b = -1 are not above a: asked again.
@@ -242,7 +242,7 @@ TEST_F(CalculusTest, RiemannWindowTakesUpASavedAnimation) {
 
 TEST_F(CalculusTest, IntegralHToZeroEndsAtAThousandth) {
   Open(CalculusSet::Integral, "x", {"0", "1"});
-  EXPECT_EQ(modes.AnimationMode, 4);
+  EXPECT_EQ(modes.AnimationMode, kAnimationIntegral);
   clock->advanceToNextTick();
   EXPECT_EQ(model->Integral.S, "0.5000000");
   EXPECT_EQ(model->Integral.h, "1.000");

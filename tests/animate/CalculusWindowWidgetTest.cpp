@@ -53,7 +53,7 @@ TEST_F(CalculusWidgetTest, RiemannWindowFromOpeningToItsFree) {
   ASSERT_TRUE(CalculusWindowOpen());
   EXPECT_EQ(CalculusWindow()->windowTitle(), QString::fromUtf8("区分求積"));
   EXPECT_EQ(CalculusWindow()->width(), 264);
-  EXPECT_EQ(modes.AnimationMode, 2);
+  EXPECT_EQ(modes.AnimationMode, kAnimationRiemann);
   EXPECT_EQ(ui.SubFormOpen, 1);
   EXPECT_EQ(Part("heikinpanel"), nullptr);
   clock->advanceToNextTick();  // the bounds are asked
@@ -71,7 +71,7 @@ TEST_F(CalculusWidgetTest, RiemannWindowFromOpeningToItsFree) {
   QPointer<Tintegnavi> window = CalculusWindow();
   window->close();
   EXPECT_FALSE(CalculusWindowOpen());
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(ui.SubFormOpen, 0);
   EXPECT_EQ(modes.RiemannStarted, 1);
   clock->advanceToNextTick();  // job 23

@@ -20,7 +20,7 @@ struct IntervalTest : PanelTest {
   }
   // The panel opened in interval mode.
   void ShowInterval() {
-    modes.AnimationMode = 1;
+    modes.AnimationMode = kAnimationInterval;
     panel->FormShow();
   }
   // Some pixel of the column at or below the row is not white.
@@ -98,7 +98,7 @@ TEST_F(IntervalTest, CancellingABoundLeavesIntervalMode) {
   EXPECT_EQ(interval().LowerPanelText(), "0.000");
   // The panel's close keeps it open the first time, with the parameter layout.
   EXPECT_EQ(panel->Layout(), PanelLayout::Parameters);
-  EXPECT_EQ(modes.PreviousAnimationMode, 6);
+  EXPECT_EQ(modes.PreviousAnimationMode, kAnimationNone);
 }
 
 TEST_F(IntervalTest, BoundsWithAParameterAreMovedByItsRow) {
@@ -108,7 +108,7 @@ TEST_F(IntervalTest, BoundsWithAParameterAreMovedByItsRow) {
   EXPECT_TRUE(doc.ParameterUsed[NodeCodeOfLetter('a')]);
   interval().StepButtonClick(kLowerPlus);
   EXPECT_EQ(panel->Layout(), PanelLayout::Parameters);
-  EXPECT_EQ(modes.AnimationMode, 0);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);
   EXPECT_TRUE(panel->RowShown(Row('a')));
   EXPECT_EQ(doc.IntervalLowerText, "a");
   panel->StepOneParameter(Up('a'));

@@ -181,7 +181,7 @@ TEST_F(MacroTest, AnAssignmentTakesTheOneTokenAfterTheEqualsSign) {
 TEST_F(MacroTest, GraphIdsFollowTheModeOfTheDocument) {
   ASSERT_TRUE(Compile("sub go()\nhidegraph y1 y2 p1 A B\nend sub").ok);
   EXPECT_EQ(Ints(settings.MacroProgram.procedures->body), (std::vector<int>{1, 2, 3, 4, 5}));
-  doc.Dimension = 3;  // z n counts surfaces (explicit entries); y and r do not exist
+  doc.Dimension = kSpace;  // z n counts surfaces (explicit entries); y and r do not exist
   ASSERT_TRUE(Compile("sub go()\nhidegraph z2\nend sub").ok);
   EXPECT_EQ(Ints(settings.MacroProgram.procedures->body), (std::vector<int>{2}));
   EXPECT_EQ(Compile("sub go()\nhidegraph y1\nend sub").MacroErrorCode, kMacroBadProcedure);

@@ -95,7 +95,7 @@ struct MacroTest : StateTest {
     AddEntry(kKindExplicit, 255, {"x^2+b"});
     AddEntry(kKindParametric, 255, {"cos(t)", "sin(t)"});
     AddPoint('A', kByCoordinates, {"1", "2", "", "0"});
-    AddPoint('B', 1, {"A"});  // constructed: it does not move with the mouse
+    AddPoint('B', kCentroid, {"A"});  // constructed: it does not move with the mouse
     doc.LabelCount = 1;
     doc.VariableValues = TVariableValues{};  // every variable 0
     macros.SetHost(&host);

@@ -103,7 +103,7 @@ struct PanelTest : AnimationTest {
   }
   // The panel in its parameter layout.
   void Show() {
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
     panel->FormShow();
   }
   static int Row(char letter) {

@@ -139,7 +139,7 @@ TEST_F(PanelTest, ChangeListModes) {
   Tfuncprop& point = doc.FigureTable[++doc.EntryCount];
   InitFuncprop(point, kKindPoint);
   point.letter = 1;
-  point.dragClass = 1;  // x and y
+  point.dragClass = kDragXY;
   ++doc.KindCounts[kKindPoint];
   doc.PointSequences[1][0].x = 2;
   doc.PointSequences[1][0].y = 3;
@@ -357,14 +357,14 @@ TEST_F(PanelTest, AFailingRedrawDuringARepeatStopsIt) {
 
 TEST_F(PanelTest, ClosingInIntervalOrIdleWorkFirstShowsTheParameterLayout) {
   UseParameters("a");
-  modes.AnimationMode = 6;
-  modes.PreviousAnimationMode = 0;
+  modes.AnimationMode = kAnimationNone;
+  modes.PreviousAnimationMode = kAnimationNormal;
   timer.Arm(job::StepOneParameter);
   EXPECT_FALSE(panel->FormClose());
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(timer.Interval(), 50);
-  EXPECT_EQ(modes.AnimationMode, 0);
-  EXPECT_EQ(modes.PreviousAnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);
+  EXPECT_EQ(modes.PreviousAnimationMode, kAnimationNone);
   EXPECT_EQ(panel->Layout(), PanelLayout::Parameters);
   settings.MacroRunning = 1;
   ui.SubFormOpen = 1;
@@ -393,7 +393,7 @@ TEST_F(PanelTest, RedrawRoadsBySpaceSurfaceAndIntervalMode) {
   ui.HideDrawActive = 0;
   panel->RedrawForParameters();
   EXPECT_EQ(pipeline.composed, 1);
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   const qint64 back = BackCanvas().Image().cacheKey();
   panel->RedrawForParameters();  // the space layer composed over the back layer as it was
   EXPECT_EQ(pipeline.composed, 2);

@@ -66,7 +66,7 @@ TEST_F(TangentFileTest, AFileSavedDuringTheAnimationOpensItWherePWas) {
   model->colorClick(0);
   SaveAndLoad();
   EXPECT_TRUE(model->TangentNaviOpen());
-  EXPECT_EQ(modes.AnimationMode, 5);
+  EXPECT_EQ(modes.AnimationMode, kAnimationTangent);
   EXPECT_EQ(model->XText(), "0.7400");
   EXPECT_EQ(model->SlopeText(), "1.4800");
   EXPECT_EQ(settings.TangentAfterImage, 1);

@@ -53,7 +53,7 @@ TEST_F(TangentTest, ThePointMovesAlongTheSeenPartOfTheCurve) {
   EXPECT_EQ(model->XText(), "-2.5000");
   EXPECT_EQ(model->YText(), "6.2500");
   EXPECT_EQ(model->SlopeText(), "-5.0000");
-  EXPECT_EQ(modes.AnimationMode, 5);
+  EXPECT_EQ(modes.AnimationMode, kAnimationTangent);
   EXPECT_EQ(model->Move(), TangentMove::Stopped);
   EXPECT_EQ(hooks.panelClosed, 1);
   EXPECT_EQ(hooks.dragShiftOff, 1);
@@ -277,7 +277,7 @@ TEST_F(TangentTest, ClosingDuringTheDrawingsOwnPumpEndsTheStep) {
   EXPECT_FALSE(model->TangentNaviOpen());
   EXPECT_EQ(Pauses(), 0);
   EXPECT_FALSE(timer.Enabled());
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   // Opened again meanwhile: the old step leaves the new showing alone.
   model->OpenTangentNavi();
   model->FormShow();
@@ -308,7 +308,7 @@ TEST_F(TangentTest, ClosingGivesTheGraphBackAndThePanelWhenParametersAreUsed) {
   model->FormClose();
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(timer.Interval(), kFastInterval);
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(hooks.graphEditingOn, 1);
   EXPECT_EQ(hooks.dragShiftOn, 1);
   EXPECT_EQ(hooks.panelShown, 1);

@@ -122,8 +122,8 @@ TEST_F(WindowTest, StepWidthSpinsAndAngleUnits) {
 
 TEST_F(WindowTest, TheFirstCloseInIdleWorkKeepsTheWindowOpen) {
   UseParameters("a");
-  modes.AnimationMode = 6;
-  modes.PreviousAnimationMode = 0;
+  modes.AnimationMode = kAnimationNone;
+  modes.PreviousAnimationMode = kAnimationNormal;
   window->show();
   QCloseEvent first;
   QApplication::sendEvent(window.get(), &first);
@@ -196,7 +196,7 @@ TEST_F(WindowTest, TheIntervalLayoutShowsAndStepsTheBounds) {
   doc.IntervalMode = 1;
   doc.IntervalLowerText = "0";
   doc.IntervalUpperText = "1";
-  modes.AnimationMode = 1;
+  modes.AnimationMode = kAnimationInterval;
   window->ShowIntervalPanel();
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("区間設定"));
   for (const char* shown : {"intervalpanel", "hsettei", "intervalstpanel", "texthyouji", "lower1", "uper1"})

@@ -27,14 +27,14 @@ Extended DistanceToTangentAt(const TSpacePoint& t, const TSpacePoint& centre, co
 
 TEST_F(CircleGeometryTest, TangentPointsFromOutside) {
   const TSpacePoint o = P(0, 0), p = P(2, 0);
-  // Code 11 is the left tangent seen from p, code 12 the right one.
-  ExpectNear(TangentPointFromOutside(p, o, "1", 11), 0.5L, -kHalfRoot3);
-  ExpectNear(TangentPointFromOutside(p, o, "1", 12), 0.5L, kHalfRoot3);
+  // kTangentLeft is the left tangent seen from p, kTangentRight the right one.
+  ExpectNear(TangentPointFromOutside(p, o, "1", kTangentLeft), 0.5L, -kHalfRoot3);
+  ExpectNear(TangentPointFromOutside(p, o, "1", kTangentRight), 0.5L, kHalfRoot3);
   // The radius is squared as a text: a negative radius is the same circle.
-  ExpectNear(TangentPointFromOutside(p, o, "-1", 12), 0.5L, kHalfRoot3);
+  ExpectNear(TangentPointFromOutside(p, o, "-1", kTangentRight), 0.5L, kHalfRoot3);
 
   const TSpacePoint far = P(3, 4), centre = P(1, 1);
-  for (int code : {11, 12}) {
+  for (int code : {kTangentLeft, kTangentRight}) {
     const TSpacePoint t = TangentPointFromOutside(far, centre, "2", code);
     EXPECT_NEAR(static_cast<double>(Distance(t, centre)), 2, 1e-15);
     EXPECT_NEAR(static_cast<double>(VecDot(VecSub(t, centre), VecSub(far, t))), 0, 1e-15);
@@ -43,23 +43,23 @@ TEST_F(CircleGeometryTest, TangentPointsFromOutside) {
 
 TEST_F(CircleGeometryTest, TangentFromInsideOnOrAtTheCentre) {
   const TSpacePoint o = P(0, 0);
-  EXPECT_FALSE(TangentPointFromOutside(P(0.5L, 0), o, "1", 11).valid);
-  EXPECT_FALSE(TangentPointFromOutside(o, o, "0", 11).valid);
-  ExpectNear(TangentPointFromOutside(P(1, 0), o, "1", 11), 1, 0);
-  EXPECT_FALSE(TangentPointFromOutside(P(2, 0), o, "1+", 11).valid);  // a text that does not parse
+  EXPECT_FALSE(TangentPointFromOutside(P(0.5L, 0), o, "1", kTangentLeft).valid);
+  EXPECT_FALSE(TangentPointFromOutside(o, o, "0", kTangentLeft).valid);
+  ExpectNear(TangentPointFromOutside(P(1, 0), o, "1", kTangentLeft), 1, 0);
+  EXPECT_FALSE(TangentPointFromOutside(P(2, 0), o, "1+", kTangentLeft).valid);  // a text that does not parse
 }
 
 TEST_F(CircleGeometryTest, CommonTangentPointsLieOnTheFirstCircle) {
   const TSpacePoint c1 = P(0, 0), c2 = P(4, 0);
-  ExpectNear(CommonTangentPoint(c1, c2, "1", "1", 16), 0, -1);
-  ExpectNear(CommonTangentPoint(c1, c2, "1", "1", 17), 0, 1);
-  ExpectNear(CommonTangentPoint(c1, c2, "1", "1", 18), 0.5L, -kHalfRoot3);
-  ExpectNear(CommonTangentPoint(c1, c2, "1", "1", 19), 0.5L, kHalfRoot3);
+  ExpectNear(CommonTangentPoint(c1, c2, "1", "1", kOuterTangent1), 0, -1);
+  ExpectNear(CommonTangentPoint(c1, c2, "1", "1", kOuterTangent2), 0, 1);
+  ExpectNear(CommonTangentPoint(c1, c2, "1", "1", kInnerTangent1), 0.5L, -kHalfRoot3);
+  ExpectNear(CommonTangentPoint(c1, c2, "1", "1", kInnerTangent2), 0.5L, kHalfRoot3);
 
   // Unequal circles in a slanted position: each point is on the first circle and its
   // tangent there touches the second; outer tangents keep both centres on one side.
   const TSpacePoint a = P(-1, 2), b = P(5, -1);
-  for (int code : {16, 17, 18, 19}) {
+  for (int code : {kOuterTangent1, kOuterTangent2, kInnerTangent1, kInnerTangent2}) {
     SCOPED_TRACE(code);
     const TSpacePoint t = CommonTangentPoint(a, b, "1.5", "2.5", code);
     ASSERT_TRUE(t.valid);
@@ -67,15 +67,17 @@ TEST_F(CircleGeometryTest, CommonTangentPointsLieOnTheFirstCircle) {
     EXPECT_NEAR(static_cast<double>(DistanceToTangentAt(t, a, b)), 2.5, 1e-15);
     const TSpacePoint n = VecSub(t, a);
     const bool sameSide = (VecDot(n, VecSub(a, t)) < 0) == (VecDot(n, VecSub(b, t)) < 0);
-    EXPECT_EQ(sameSide, code <= 17);
+    EXPECT_EQ(sameSide, code <= kOuterTangent2);
   }
 }
 
 TEST_F(CircleGeometryTest, CommonTangentsThatDoNotExist) {
-  EXPECT_FALSE(CommonTangentPoint(P(0, 0), P(0, 0), "1", "2", 16).valid);
-  EXPECT_FALSE(CommonTangentPoint(P(0, 0), P(1, 0), "1", "1", 18).valid);  // overlapping: no inner tangent
-  EXPECT_TRUE(CommonTangentPoint(P(0, 0), P(1, 0), "1", "1", 16).valid);
-  EXPECT_FALSE(CommonTangentPoint(P(0, 0), P(1, 0), "3", "1", 16).valid);  // one circle inside the other
+  EXPECT_FALSE(CommonTangentPoint(P(0, 0), P(0, 0), "1", "2", kOuterTangent1).valid);
+  // Overlapping: no inner tangent.
+  EXPECT_FALSE(CommonTangentPoint(P(0, 0), P(1, 0), "1", "1", kInnerTangent1).valid);
+  EXPECT_TRUE(CommonTangentPoint(P(0, 0), P(1, 0), "1", "1", kOuterTangent1).valid);
+  // One circle inside the other.
+  EXPECT_FALSE(CommonTangentPoint(P(0, 0), P(1, 0), "3", "1", kOuterTangent1).valid);
 }
 
 TEST_F(CircleGeometryTest, CircleIntersectionDoesNotDependOnTheOrder) {

@@ -19,11 +19,11 @@ class ConstructedPointsSpaceTest : public GeometryTest {
  protected:
   void SetUp() override {
     GeometryTest::SetUp();
-    doc.Dimension = 3;
+    doc.Dimension = kSpace;
     eng.UseFigureFormulas = 0;
-    build.Figure(8, {"A", "2"}, 'A');
-    build.Figure(1, {"D", "0", "0", "1"}, 'D');
-    build.Figure(10, {"1", "0", "0", "1", "1"});
+    build.Figure(kSphere, {"A", "2"}, 'A');
+    build.Figure(kPlaneByNormal, {"D", "0", "0", "1"}, 'D');
+    build.Figure(kCircleOnSphere, {"1", "0", "0", "1", "1"});
     build.Point('A', kByCoordinates, {"0", "0", "", "0"});
     build.Point('B', kByCoordinates, {"1", "0", "", "0"});
     build.Point('C', kByCoordinates, {"0", "1", "", "0"});

@@ -20,10 +20,10 @@ class ConstructedPointsTest : public GeometryTest {
  protected:
   void SetUp() override {
     GeometryTest::SetUp();
-    build.Figure(8, {"A", "1"}, 'A');
-    build.Figure(8, {"B", "3"}, 'B');
-    build.Figure(2, {"A", "B"}, 'A', 'B');
-    build.Figure(1, {"A", "1", "1"}, 'A');
+    build.Figure(kCircle, {"A", "1"}, 'A');
+    build.Figure(kCircle, {"B", "3"}, 'B');
+    build.Figure(kLine, {"A", "B"}, 'A', 'B');
+    build.Figure(kLineByDirection, {"A", "1", "1"}, 'A');
     build.At('A', "0", "0");
     build.At('B', "3", "0");
     build.At('C', "0", "3");

@@ -19,9 +19,9 @@ TEST_F(DocumentStateTest, DefaultsAfterTheResetChain) {
   for (uint8_t count : doc.KindCounts) EXPECT_EQ(count, 0);
   EXPECT_EQ(doc.LabelCount, 0);
   EXPECT_EQ(doc.ViewRange, (TViewRange{-5, 5, -5, 5}));
-  EXPECT_EQ(modes.AnimationMode, 6);
-  EXPECT_EQ(modes.SnapMode, 2);
-  EXPECT_EQ(doc.GridSettings.kind, 1);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
+  EXPECT_EQ(doc.GridSettings.kind, kGridNormal);
   EXPECT_EQ(doc.GridSettings.color, 0xC0C0C0);
   EXPECT_EQ(doc.TangentLineColor, 0x0080FF);
   EXPECT_EQ(doc.TangentRateColor, 0x8000FF);
@@ -39,7 +39,7 @@ TEST_F(DocumentStateTest, DefaultsAfterTheResetChain) {
   for (Extended inc : doc.ParameterIncrements) EXPECT_EQ(inc, 0.1L);
   EXPECT_EQ(doc.EditedDefinition.kind, kEditedNone);
   for (uint8_t drawable : doc.DefinedConstantDrawable) EXPECT_EQ(drawable, 1);
-  EXPECT_EQ(doc.Dimension, 2);
+  EXPECT_EQ(doc.Dimension, kPlane);
   EXPECT_EQ(ui.EntryModified, 1);
   EXPECT_EQ(settings.OutputScale, 1.0f);
   EXPECT_EQ(settings.PrintSettings.TitleLeft, 50);
@@ -91,7 +91,7 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("YAxisShown", doc.YAxisShown, uint8_t{1}),
       Field("AxisWidth", doc.AxisWidth, uint8_t{1}),
       Field("IncrementalDisplay", doc.IncrementalDisplay, uint8_t{0}),
-      Field("grid kind", doc.GridSettings.kind, uint8_t{1}),
+      Field("grid kind", doc.GridSettings.kind, uint8_t{kGridNormal}),
       Field("grid dashed", doc.GridSettings.dashed, uint8_t{0}),
       Field("grid colour", doc.GridSettings.color, int32_t{0xC0C0C0}),
       Field("grid thickness", doc.GridSettings.thickness, uint8_t{1}),
@@ -152,7 +152,7 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("CloseNeedsConfirm", modes.CloseNeedsConfirm, uint8_t{1}),
       Field("CalculusActive", modes.CalculusActive, uint8_t{0}),
       Field("tool mode 3", modes.ToolModes[2], uint8_t{0}),
-      Field("AnimationMode", modes.AnimationMode, uint8_t{6}),
+      Field("AnimationMode", modes.AnimationMode, uint8_t{kAnimationNone}),
       Field("DragTarget", ui.DragTarget[0], uint8_t{0}),
       Field("byte after DragTarget", ui.DragTarget[1], uint8_t{0}),
       Field("IntervalMode", doc.IntervalMode, uint8_t{0}),
@@ -165,7 +165,7 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("AxisTicksShown", doc.AxisTicksShown, uint8_t{1}),
       Field("AxisNumbersShown", doc.AxisNumbersShown, uint8_t{1}),
       Field("CoordinateReadoutShown", doc.CoordinateReadoutShown, uint8_t{1}),
-      Field("SnapMode", modes.SnapMode, uint8_t{2}),
+      Field("SnapMode", modes.SnapMode, uint8_t{kSnapIdle}),
       Field("RegionDensity[0]", doc.RegionDensity[0], uint8_t{1}),
       Field("SoundPresent[10]", doc.SoundPresent[10], uint8_t{0}),
       // ResetMiscSettings.
@@ -202,7 +202,7 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("IntervalDrawFlag", settings.IntervalDrawFlag, uint8_t{1}),
       Field("PolygonPrintMode", settings.PolygonPrintMode, uint8_t{1}),
       Field("AxisWidthMode", settings.AxisWidthMode, uint8_t{1}),
-      Field("Dimension", doc.Dimension, uint8_t{2}),
+      Field("Dimension", doc.Dimension, uint8_t{kPlane}),
       Field("EntryModified", ui.EntryModified, uint8_t{1}),
       Field("CurrentFileName", settings.CurrentFileName, std::string()),
   };
@@ -221,8 +221,8 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
 
 TEST_F(DocumentStateTest, ResetEmptiesAPopulatedDocument) {
   doc.EntryCount = 3;
-  doc.KindCounts[1] = 2;
-  doc.KindCounts[8] = 1;
+  doc.KindCounts[kKindExplicit] = 2;
+  doc.KindCounts[kKindPoint] = 1;
   doc.FigureTable[1].texts[0] = "x^2";
   doc.FigureTable[3].kind = kKindPoint;
   doc.LabelCount = 2;
@@ -241,7 +241,7 @@ TEST_F(DocumentStateTest, ResetEmptiesAPopulatedDocument) {
   ResetAllSettings(1);
 
   EXPECT_EQ(doc.EntryCount, 0);
-  EXPECT_EQ(doc.KindCounts[1], 0);
+  EXPECT_EQ(doc.KindCounts[kKindExplicit], 0);
   EXPECT_EQ(doc.FigureTable[1], Tfuncprop{});
   EXPECT_EQ(doc.FigureTable[3].kind, kKindExplicit);
   EXPECT_EQ(doc.LabelCount, 0);

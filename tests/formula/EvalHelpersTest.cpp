@@ -159,7 +159,7 @@ TEST_F(EvalHelpersTest, EvaluationAlongAnAxis) {
   // Each evaluation leaves its point in the variable cells.
   EXPECT_EQ(doc.VariableValues.Y, 2);
   doc.VariableValues.Y = 1;
-  doc.CoordinateSystem = 3;
+  doc.CoordinateSystem = kLogLog;
   EXPECT_NEAR(static_cast<double>(EvaluateAtX(t.tree(), 0, 2)), 110, 1e-13);
   doc.CoordinateSystem = 5;
   EXPECT_EQ(EvaluateAtX(t.tree(), 0, 2), 0);
@@ -190,7 +190,7 @@ TEST_F(EvalHelpersTest, DefinedConstantsAreCachedAndCyclesAreUndefined) {
   doc.DefinedConstantTexts[3] = "4";
   doc.DefinedConstantCount = 3;
   for (int i = 1; i <= 3; ++i) doc.DefinedConstantDirty[i] = 1;
-  doc.Dimension = 3;  // the constants stay leaves: no expansion of their texts
+  doc.Dimension = kSpace;  // the constants stay leaves: no expansion of their texts
   RecomputeDefinedValue(1);
   EXPECT_EQ(doc.DefinedConstantDrawable[1], 0);
   EXPECT_EQ(doc.DefinedConstantDrawable[2], 0);
@@ -203,7 +203,7 @@ TEST_F(EvalHelpersTest, DefinedConstantsAreCachedAndCyclesAreUndefined) {
   RecomputeDefinedValue(3);
   EXPECT_EQ(doc.DefinedConstantValues[3], 4);
   // The same cycle in the plane, where the texts are expanded inline.
-  doc.Dimension = 2;
+  doc.Dimension = kPlane;
   doc.DefinedConstantDirty[1] = 1;
   RecomputeDefinedValue(1);
   EXPECT_EQ(doc.DefinedConstantDrawable[1], 0);

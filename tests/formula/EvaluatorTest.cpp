@@ -355,14 +355,14 @@ TEST_F(EvaluatorTest, AngleFormsMeasureBetweenPoints) {
 }
 
 TEST_F(EvaluatorTest, SphericalAngle) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   PlacePoint(1, 1, 0, 0);  // A
   PlacePoint(2, 0, 0, 1);  // B, the pole
   PlacePoint(3, 0, 1, 0);  // C
   PlacePoint(4, 0, 0, 0);  // D, the centre
   Tfuncprop& sphere = doc.FigureTable[1];
   InitFuncprop(sphere, kKindFigure);
-  sphere.subkind = 8;
+  sphere.subkind = kSphere;
   sphere.letter = 4;
   sphere.texts[1] = "1";
   doc.EntryCount = 1;

@@ -51,10 +51,10 @@ TEST_F(FigureTableTest, DeleteClosesTheGapAndCounts) {
   DeleteFigure(2);
   EXPECT_EQ(Kinds(), (std::vector<int>{1, 3}));
   EXPECT_EQ(doc.FigureTable[2].texts[0], "relation");
-  EXPECT_EQ(doc.KindCounts[1], 1);
+  EXPECT_EQ(doc.KindCounts[kKindExplicit], 1);
   DeleteFigure(2);  // the last entry: only the counts change
   EXPECT_EQ(Kinds(), (std::vector<int>{1}));
-  EXPECT_EQ(doc.KindCounts[3], 0);
+  EXPECT_EQ(doc.KindCounts[kKindRelation], 0);
   EXPECT_EQ(doc.FigureTable[2], Tfuncprop{}) << "the freed slot is a fresh entry";
   DeleteFigure(0);
   DeleteFigure(2);
@@ -92,11 +92,11 @@ class FigureTableReferencesTest : public StateTest {
     ++doc.EntryCount;
     doc.FigureTable[1].link = 4;
     for (int type : {8, 8, 2, 3}) AddFigure(type, {"A", "1"});
-    AddPoint('A', 255, {"0", "0"});
-    AddPoint('B', 10, {"4", "pi"});
-    AddPoint('C', 13, {"1", "2"});
-    AddPoint('D', 26, {"A", "3"});
-    AddPoint('E', 28, {"3", "4"});
+    AddPoint('A', kByCoordinates, {"0", "0"});
+    AddPoint('B', kPointOnCircle, {"4", "pi"});
+    AddPoint('C', kCircleIntersection, {"1", "2"});
+    AddPoint('D', kFootOnLineFigure, {"A", "3"});
+    AddPoint('E', kLineFigureIntersection, {"3", "4"});
     doc.DefinedConstantTexts[1] = "y3*2";
     doc.DefinedConstantCount = 1;
     doc.IntervalLowerText = "y2";
@@ -106,7 +106,7 @@ class FigureTableReferencesTest : public StateTest {
     std::vector<std::string> out;
     for (int e = 1; e <= doc.EntryCount; ++e) {
       const Tfuncprop& p = doc.FigureTable[e];
-      if (p.kind != kKindPoint || p.subkind == 255) continue;
+      if (p.kind != kKindPoint || p.subkind == kByCoordinates) continue;
       const TextRoles roles = PointOperandRoles(p.subkind);
       for (int k = 0; k < 5; ++k)
         if (roles[k] == TextRole::Figure) out.push_back(p.texts[k]);
@@ -139,17 +139,17 @@ TEST_F(FigureTableReferencesTest, DeletingAFigureRenumbersTheFiguresBehindIt) {
 
 TEST_F(FigureTableReferencesTest, SpaceConstructionsAndFiguresOnASphereAreRenumbered) {
   ResetProgramStateForTest();
-  doc.Dimension = 3;
-  AddFigure(8, {"A", "1"});
-  AddFigure(8, {"A", "2"});
-  AddFigure(9, {"A", "1", "0", "0", "1"});
-  const int geodesic = AddFigure(7, {"2", "AB"});
-  const int onSphere = AddFigure(10, {"2", "1", "0", "0", "1"});
-  AddPoint('A', 255, {"0", "0", "", "0"});
-  AddPoint('B', 30, {"2", "0", "", "0"});
-  const int lineSphere = AddPoint('C', 40, {"2", "AB"});
-  const int linePlane = AddPoint('D', 45, {"AB", "3"});
-  const int foot = AddPoint('E', 31, {"A", "3"});
+  doc.Dimension = kSpace;
+  AddFigure(kSphere, {"A", "1"});
+  AddFigure(kSphere, {"A", "2"});
+  AddFigure(kCircleByNormal, {"A", "1", "0", "0", "1"});
+  const int geodesic = AddFigure(kGeodesic, {"2", "AB"});
+  const int onSphere = AddFigure(kCircleOnSphere, {"2", "1", "0", "0", "1"});
+  AddPoint('A', kByCoordinates, {"0", "0", "", "0"});
+  AddPoint('B', kPointOnSphere, {"2", "0", "", "0"});
+  const int lineSphere = AddPoint('C', kLineSphereSpace, {"2", "AB"});
+  const int linePlane = AddPoint('D', kLinePlaneFigure, {"AB", "3"});
+  const int foot = AddPoint('E', kFootOnPlaneFigure, {"A", "3"});
   DeleteFigure(1);
   EXPECT_EQ(doc.FigureTable[geodesic - 1].texts[0], "1");
   EXPECT_EQ(doc.FigureTable[onSphere - 1].texts[0], "1");
@@ -243,7 +243,7 @@ TEST_F(FigureTableTest, OldPointsAreClassifiedAndNumberedUpToTheLastLetter) {
     ASSERT_TRUE(ConvertOldFigure(old));
     EXPECT_EQ(doc.FigureTable[n].letter, n);
   }
-  EXPECT_EQ(doc.FigureTable[1].dragClass, 2);
+  EXPECT_EQ(doc.FigureTable[1].dragClass, kDragX);
   EXPECT_EQ(doc.FigureTable[1].dragAxes, 0);
   EXPECT_FALSE(ConvertOldFigure(old)) << "a 26th point would be the current point X";
   EXPECT_EQ(doc.EntryCount, kMaxPoints);
@@ -263,7 +263,7 @@ TEST_F(FigureTableTest, LinkSegmentPointsReusesEqualPointsAndAddsTheOthers) {
   ASSERT_TRUE(LinkSegmentPoints());
   ASSERT_EQ(Kinds(), (std::vector<int>{7, 8, 8}));
   const Tfuncprop& figure = doc.FigureTable[1];
-  EXPECT_EQ(figure.subkind, 3);
+  EXPECT_EQ(figure.subkind, kMarkedSegment);
   EXPECT_EQ(figure.letter2, 1) << "the equal point";
   EXPECT_EQ(figure.letter, 2) << "a new point";
   EXPECT_EQ(figure.texts[2], "");
@@ -299,11 +299,11 @@ TEST_F(FigureTableTest, ListsOfFiguresAndSinglePoints) {
   EXPECT_EQ(doc.FigureKindList, (std::vector<int>{1, 4}));
   EXPECT_EQ(ListLineFigures(), 2);
   EXPECT_EQ(doc.FigureKindList, (std::vector<int>{2, 3}));
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   EXPECT_EQ(ListLineFigures(), 1) << "type 1 is a plane in space";
 
-  AddPoint('A', 255, {"0", "0"});
-  AddPoint('B', 100, {});
+  AddPoint('A', kByCoordinates, {"0", "0"});
+  AddPoint('B', kPointSequence, {});
   doc.PointSequences[PointNumber('B')].resize(4);
   EXPECT_EQ(CountSinglePointFigures(), 1);
   ResetPointLists();

@@ -139,7 +139,7 @@ TEST_F(FractionGeometryTest, DotProductUsesZOnlyInSpace) {
   VecDotExact(p, q, out);
   ExpectFraction(F(5, 6), out);
 
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   VecDotExact(p, q, out);
   ExpectFraction(F(95, 6), out);
 

@@ -49,7 +49,7 @@ TEST_F(ParserReferencesTest, PointCoordinatesAndDistances) {
   EXPECT_EQ(Parsed("AB^2"), "(+ (^ (- Ax Bx) 2) (^ (- By Ay) 2))");
   EXPECT_EQ(Parsed("AB^4"), "(^ (+ (^ (- Ax Bx) 2) (^ (- By Ay) 2)) 2)");
   EXPECT_EQ(Parsed("AB^3"), "(^ (sqrt (+ (^ (- Ax Bx) 2) (^ (- By Ay) 2))) 3)");
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   EXPECT_EQ(Parsed("Az"), "Az");
   EXPECT_EQ(Parsed("AB^2"), "(+ (+ (^ (- Ax Bx) 2) (^ (- By Ay) 2)) (^ (- Az Bz) 2))");
 
@@ -87,9 +87,9 @@ TEST_F(ParserReferencesTest, AngleForms) {
     EXPECT_FALSE(Valid(bad)) << bad;
 
   // On a sphere (space only): the figure number counts the figures and must name a sphere.
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   InitFuncprop(doc.FigureTable[1], kKindFigure);
-  doc.FigureTable[1].subkind = 8;
+  doc.FigureTable[1].subkind = kSphere;
   doc.EntryCount = 1;
   doc.KindCounts[kKindFigure] = 1;
   const TreePtr t = ParseExpression("angle(ABC/s1)", 2);
@@ -97,7 +97,7 @@ TEST_F(ParserReferencesTest, AngleForms) {
   EXPECT_EQ(PrefixForm(t.get()), "(angle (pair [2,3] [2,1]))");
   EXPECT_EQ(t->right->value, 1);
   EXPECT_FALSE(Valid("angle(ABC/s2)"));
-  doc.FigureTable[1].subkind = 3;
+  doc.FigureTable[1].subkind = kMarkedSegment;
   EXPECT_FALSE(Valid("angle(ABC/s1)"));
 }
 
@@ -197,7 +197,7 @@ TEST_F(ParserReferencesTest, ExplicitEntryReferences) {
   doc.KindCounts[kKindExplicit] = 30;
   EXPECT_EQ(Parsed("y25"), "(+ x 25)");
   EXPECT_EQ(Parsed("y31"), "error@1");
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   doc.EditedDefinition = TEditedDefinition{};
   EXPECT_EQ(Parsed("y1"), "error@2");  // in space y1 is the letter y and a digit
 }

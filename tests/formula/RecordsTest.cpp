@@ -139,8 +139,9 @@ TEST_F(RecordsTest, FigureValueNodesFollowTheDragClass) {
   struct Row {
     uint8_t dragClass;
     std::vector<int> codes;
-  } rows[] = {{0, {101, 102, 103}}, {1, {101, 102}}, {2, {101}}, {3, {102}},
-              {4, {101, 103}},      {5, {102, 103}}, {6, {103}}, {7, {}}, {10, {}}};
+  } rows[] = {{kDragXYZ, {101, 102, 103}}, {kDragXY, {101, 102}}, {kDragX, {101}},  {kDragY, {102}},
+              {kDragXZ, {101, 103}},      {kDragYZ, {102, 103}}, {kDragZ, {103}}, {kDragRatio, {}},
+              {kDragNothing, {}}};
   for (const Row& r : rows) {
     DisposeValueList(settings.ValueChangeList);
     doc.FigureTable[1].dragClass = r.dragClass;

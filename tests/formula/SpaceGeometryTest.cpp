@@ -17,7 +17,7 @@ class SpaceGeometryTest : public GeometryTest {
  protected:
   void SetUp() override {
     GeometryTest::SetUp();
-    doc.Dimension = 3;
+    doc.Dimension = kSpace;
   }
 };
 

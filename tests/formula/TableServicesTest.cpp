@@ -45,12 +45,12 @@ TEST_F(TableServicesTest, SnapToGridWithinTwoPixelsWhileDragging) {
     Extended x, y;
   };
   const Case cases[] = {
-      {1, 1, 199, 201, 0, 0},            // one pixel off the axes
-      {1, 1, 203, 120, 0.075L, 2},       // three pixels off stays where it is
-      {2, 1, 199, 201, -0.025L, -0.025L},  // not dragging: never snapped
-      {0, 1, 199, 201, -0.025L, -0.025L},
-      {1, 2, 219, 161, 0.5L, 1},         // the dense grid has half steps
-      {1, 1, 219, 161, 0.475L, 1},
+      {kSnapDragging, kGridNormal, 199, 201, 0, 0},                  // one pixel off the axes
+      {kSnapDragging, kGridNormal, 203, 120, 0.075L, 2},             // three pixels off stays where it is
+      {kSnapIdle, kGridNormal, 199, 201, -0.025L, -0.025L},          // not dragging: never snapped
+      {kSnapShiftingView, kGridNormal, 199, 201, -0.025L, -0.025L},
+      {kSnapDragging, kGridDense, 219, 161, 0.5L, 1},                // the dense grid has half steps
+      {kSnapDragging, kGridNormal, 219, 161, 0.475L, 1},
   };
   for (const Case& c : cases) {
     modes.SnapMode = static_cast<uint8_t>(c.snapMode);
@@ -59,7 +59,7 @@ TEST_F(TableServicesTest, SnapToGridWithinTwoPixelsWhileDragging) {
     EXPECT_NEAR(p.x, c.x, 1e-12L) << c.px;
     EXPECT_NEAR(p.y, c.y, 1e-12L) << c.py;
   }
-  modes.SnapMode = 1;
+  modes.SnapMode = kSnapDragging;
   eng.XTickStep = 0;
   EXPECT_NEAR(SnapToGrid(199, 201).x, -0.025L, 1e-12L) << "no grid to snap to";
 }
@@ -79,12 +79,12 @@ TEST_F(TableServicesTest, RangeTextByCoordinateSystem) {
     const char* text;
   };
   const Case cases[] = {
-      {2, 0, "  -5.000≦x≦5.000  -5.000≦y≦5.000"},
-      {2, 1, "  -5.000≦x≦5.000  -5.000≦y≦5.000"},
-      {2, 2, "  -5.000≦x≦5.000  -5.000≦log10(y)≦5.000"},
-      {2, 3, "  -5.000≦log10(x)≦5.000  -5.000≦log10(y)≦5.000"},
-      {2, 4, "  -5.000≦log10(x)≦5.000  -5.000≦y≦5.000"},
-      {3, 0, " -3.000≦x≦3.000  -3.000≦y≦3.000  -3.000≦Z≦3.000"},
+      {kPlane, kCartesian, "  -5.000≦x≦5.000  -5.000≦y≦5.000"},
+      {kPlane, kPolarCoordinates, "  -5.000≦x≦5.000  -5.000≦y≦5.000"},
+      {kPlane, kVerticalSemiLog, "  -5.000≦x≦5.000  -5.000≦log10(y)≦5.000"},
+      {kPlane, kLogLog, "  -5.000≦log10(x)≦5.000  -5.000≦log10(y)≦5.000"},
+      {kPlane, kHorizontalSemiLog, "  -5.000≦log10(x)≦5.000  -5.000≦y≦5.000"},
+      {kSpace, kCartesian, " -3.000≦x≦3.000  -3.000≦y≦3.000  -3.000≦Z≦3.000"},
   };
   for (const Case& c : cases) {
     doc.Dimension = static_cast<uint8_t>(c.dimension);
@@ -92,8 +92,8 @@ TEST_F(TableServicesTest, RangeTextByCoordinateSystem) {
     EXPECT_EQ(RangeText(), sj(c.text));
   }
   EXPECT_EQ(sj("≦"), "\x81\x85");
-  doc.Dimension = 2;
-  doc.CoordinateSystem = 0;
+  doc.Dimension = kPlane;
+  doc.CoordinateSystem = kCartesian;
   doc.ViewRange = {-0.0001L, 1.2346L, 2, 1e6L};
   EXPECT_EQ(RangeText(), sj("  0.000≦x≦1.235  2.000≦y≦1000000.000"));
 }
@@ -198,7 +198,7 @@ TEST_F(TableServicesTest, StyleCodesRowsAndTheAxisLabelFlag) {
   AddEntry(kKindExplicit, 255, {"x"});
   UpdateAxisLabelFlag();
   EXPECT_EQ(doc.AxisLabelFlag, 1);
-  doc.CoordinateSystem = 1;
+  doc.CoordinateSystem = kPolarCoordinates;
   UpdateAxisLabelFlag();
   EXPECT_EQ(doc.AxisLabelFlag, 0);
 }
@@ -207,7 +207,7 @@ TEST_F(TableServicesTest, ArrowHintsMoveThePlaneAndTurnTheSpace) {
   UpdateArrowHints();
   EXPECT_EQ(shell.hints[0], "左方向に移動");
   EXPECT_EQ(shell.hints[3], "下方向に移動");
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   UpdateArrowHints();
   EXPECT_EQ(shell.hints[1], "視点を右方向に回転");
   EXPECT_EQ(shell.hints[2], "視点を上方向に回転");
@@ -216,12 +216,12 @@ TEST_F(TableServicesTest, ArrowHintsMoveThePlaneAndTurnTheSpace) {
 TEST_F(TableServicesTest, RedrawAndShowValueForm) {
   RedrawAndShowValueForm();
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"redraw mode 6"}));
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   shell.calls.clear();
   doc.ParametersInUse = 1;
   RedrawAndShowValueForm();
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"redraw mode 6", "panel"}));
-  EXPECT_EQ(modes.AnimationMode, 0);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);
 }
 
 TEST_F(TableServicesTest, ResetParameterIntervalLeavesIntervalMode) {
@@ -229,13 +229,13 @@ TEST_F(TableServicesTest, ResetParameterIntervalLeavesIntervalMode) {
   doc.IntervalMode = 1;
   doc.IntervalLowerText = "a";
   doc.IntervalUpperText = "b+1";
-  modes.AnimationMode = 1;
+  modes.AnimationMode = kAnimationInterval;
   ResetParameterInterval();
   EXPECT_EQ(doc.IntervalLowerText, "0");
   EXPECT_EQ(doc.IntervalUpperText, "0");
   EXPECT_EQ(doc.IntervalMode, 0);
   EXPECT_EQ(doc.ParametersInUse, 0) << "the bounds no longer count";
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"interval 0.000 0.000", "navigator"}));
 }
 

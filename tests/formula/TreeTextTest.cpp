@@ -251,7 +251,7 @@ TEST_F(TreeTextTest, ATextTooLongToUseIsNotBuilt) {
 }
 
 TEST_F(TreeTextTest, SpaceCoordinatesReadBack) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   const TreePtr tree = ParseExpression(sj("Az+x-Bz"), 2);
   ASSERT_EQ(eng.ParseOK, 1);
   EXPECT_EQ(ExpressionTreeToText(tree.get()), "Az+x-Bz");

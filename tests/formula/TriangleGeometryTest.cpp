@@ -90,7 +90,7 @@ TEST_F(TriangleGeometryTest, FootAndReflection) {
   const TSpacePoint mirrored = Reflection(PExact(3, 1), PExact(0, 0), PExact(1, 2));
   ExpectNear(mirrored, -1, 3);
 
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   ExpectNear(PerpendicularFoot(P(1, 1, 5), P(0, 0, 0), P(0, 0, 2)), 0, 0, 5);
 }
 

@@ -42,12 +42,12 @@ TEST_F(UsageScanTest, ParametersReachEveryEntryBuiltOnThem) {
   doc.FigureTable[e["y=bx'"]].link = static_cast<uint8_t>(e["y=bx"]);
   e["circle"] = AddEntry(kKindParametric, 255, {"cos(t)", "sin(t)", "0", "6"});
   e["ellipse"] = AddEntry(kKindParametric, 255, {"cos(t)", "c*sin(t)", "0", "6"});
-  e["A"] = AddPoint('A', 255, {"a", "0"});
-  e["B"] = AddPoint('B', 255, {"0", "0"});
-  e["C"] = AddPoint('C', 255, {"1", "1"});
-  e["D"] = AddPoint('D', 6, {"A", "BC"});  // the foot from the moving A
-  e["E"] = AddPoint('E', 6, {"D", "BC"});  // built on D
-  e["L"] = AddPoint('L', 7, {"B", "CA"});  // the moving point in the second text
+  e["A"] = AddPoint('A', kByCoordinates, {"a", "0"});
+  e["B"] = AddPoint('B', kByCoordinates, {"0", "0"});
+  e["C"] = AddPoint('C', kByCoordinates, {"1", "1"});
+  e["D"] = AddPoint('D', kFoot, {"A", "BC"});  // the foot from the moving A
+  e["E"] = AddPoint('E', kFoot, {"D", "BC"});  // built on D
+  e["L"] = AddPoint('L', kReflection, {"B", "CA"});  // the moving point in the second text
   DefineConstants({"Dx", "Bx"});
 
   Scan();
@@ -76,8 +76,8 @@ TEST_F(UsageScanTest, ParametersReachEveryEntryBuiltOnThem) {
 TEST_F(UsageScanTest, ADocumentWithoutParametersStaysOnTheBackLayer) {
   const int f = AddEntry(kKindExplicit, 255, {"sin(x)"});
   const int relation = AddEntry(kKindRelation, 255, {"x^2+y^2<1"});
-  AddPoint('A', 255, {"1", "2"});
-  const int segment = AddFigure(3, {}, PointNumber('A'), PointNumber('A'));
+  AddPoint('A', kByCoordinates, {"1", "2"});
+  const int segment = AddFigure(kMarkedSegment, {}, PointNumber('A'), PointNumber('A'));
   Scan();
   EXPECT_EQ(Layer(f), "back");
   EXPECT_EQ(Layer(relation), "back");
@@ -105,9 +105,9 @@ TEST_F(UsageScanTest, ConstructionsOfTheMenusMarkTheirPoints) {
   };
   for (const Case& c : cases) {
     ResetProgramStateForTest();
-    AddPoint('A', 255, {"0", "0"});
-    AddPoint('B', 255, {"1", "0"});
-    AddPoint('C', 255, {"0", "1"});
+    AddPoint('A', kByCoordinates, {"0", "0"});
+    AddPoint('B', kByCoordinates, {"1", "0"});
+    AddPoint('C', kByCoordinates, {"0", "1"});
     const int p = AddPoint('D', c.code, c.texts);
     Scan();
     std::string used;
@@ -125,20 +125,29 @@ TEST_F(UsageScanTest, FiguresNamedByConstructionsAreInUse) {
     const char* figuresUsed;  // "1" for s1 ...
   };
   const Case cases[] = {
-      {2, 10, {"3", "pi"}, "3"},   {2, 11, {"3", "C"}, "3"},      {2, 13, {"3", "4"}, "34"},
-      {2, 16, {"4", "3"}, "34"},   {2, 26, {"C", "1"}, "1"},      {2, 27, {"C", "2"}, "2"},
-      {2, 28, {"1", "2"}, "12"},   {3, 40, {"3", "AB"}, "3"},     {3, 45, {"AB", "5"}, "5"},
-      {3, 26, {"C", "2"}, "2"},    {3, 30, {"3", "0", "", "0"}, "3"}, {3, 31, {"C", "5"}, "5"},
-      {2, 10, {"9", "pi"}, ""},    {2, 10, {"0", "pi"}, ""},
+      {kPlane, kPointOnCircle, {"3", "pi"}, "3"},
+      {kPlane, kTangentLeft, {"3", "C"}, "3"},
+      {kPlane, kCircleIntersection, {"3", "4"}, "34"},
+      {kPlane, kOuterTangent1, {"4", "3"}, "34"},
+      {kPlane, kFootOnLineFigure, {"C", "1"}, "1"},
+      {kPlane, kReflectionInLineFigure, {"C", "2"}, "2"},
+      {kPlane, kLineFigureIntersection, {"1", "2"}, "12"},
+      {kSpace, kLineSphereSpace, {"3", "AB"}, "3"},
+      {kSpace, kLinePlaneFigure, {"AB", "5"}, "5"},
+      {kSpace, kFootOnLineFigure, {"C", "2"}, "2"},
+      {kSpace, kPointOnSphere, {"3", "0", "", "0"}, "3"},
+      {kSpace, kFootOnPlaneFigure, {"C", "5"}, "5"},
+      {kPlane, kPointOnCircle, {"9", "pi"}, ""},
+      {kPlane, kPointOnCircle, {"0", "pi"}, ""},
   };
   for (const Case& c : cases) {
     ResetProgramStateForTest();
     doc.Dimension = static_cast<uint8_t>(c.dimension);
-    AddFigure(2, {}, PointNumber('A'), PointNumber('B'));
-    AddFigure(3, {}, PointNumber('B'), PointNumber('C'));
-    AddFigure(8, {"A", "1"});
-    AddFigure(8, {"B", "1"});
-    AddFigure(c.dimension == 3 ? 9 : 6, {"C", "0", "0", "1", "1"});
+    AddFigure(kLine, {}, PointNumber('A'), PointNumber('B'));
+    AddFigure(kMarkedSegment, {}, PointNumber('B'), PointNumber('C'));
+    AddFigure(kCircle, {"A", "1"});
+    AddFigure(kCircle, {"B", "1"});
+    AddFigure(c.dimension == kSpace ? kCircleByNormal : kPolyline, {"C", "0", "0", "1", "1"});
     for (char letter : {'A', 'B', 'C'}) AddPoint(letter, 255, {"0", "0", "", "0"});
     AddPoint('D', c.code, c.texts);
     Scan();
@@ -150,11 +159,11 @@ TEST_F(UsageScanTest, FiguresNamedByConstructionsAreInUse) {
 }
 
 TEST_F(UsageScanTest, AMovingFigureMovesThePointsOnIt) {
-  AddPoint('A', 255, {"0", "0"});
-  AddPoint('B', 255, {"3", "0"});
-  const int circle = AddFigure(8, {"A", "a"});
-  const int onCircle = AddPoint('C', 10, {"1", "pi/4"});
-  const int foot = AddPoint('D', 6, {"C", "AB"});
+  AddPoint('A', kByCoordinates, {"0", "0"});
+  AddPoint('B', kByCoordinates, {"3", "0"});
+  const int circle = AddFigure(kCircle, {"A", "a"});
+  const int onCircle = AddPoint('C', kPointOnCircle, {"1", "pi/4"});
+  const int foot = AddPoint('D', kFoot, {"C", "AB"});
   Scan();
   EXPECT_EQ(doc.FigureTable[circle].dependsOnParameter, 1);
   EXPECT_EQ(doc.FigureTable[circle].usedByPoint, 1);
@@ -162,12 +171,12 @@ TEST_F(UsageScanTest, AMovingFigureMovesThePointsOnIt) {
   EXPECT_EQ(doc.FigureTable[foot].dependsOnParameter, 1);
 
   ResetProgramStateForTest();
-  doc.Dimension = 3;
-  AddPoint('A', 255, {"b", "0", "", "0"});
-  AddPoint('B', 255, {"1", "0", "", "0"});
-  const int sphere = AddFigure(8, {"A", "2"});
-  const int geodesic = AddFigure(7, {"1", "BB"});  // moves only with its sphere
-  const int tetra = AddPoint('C', 36, {"ABAB"});
+  doc.Dimension = kSpace;
+  AddPoint('A', kByCoordinates, {"b", "0", "", "0"});
+  AddPoint('B', kByCoordinates, {"1", "0", "", "0"});
+  const int sphere = AddFigure(kSphere, {"A", "2"});
+  const int geodesic = AddFigure(kGeodesic, {"1", "BB"});  // moves only with its sphere
+  const int tetra = AddPoint('C', kTetrahedronCentroid, {"ABAB"});
   DefineConstants({"Ax"});
   Scan();
   EXPECT_EQ(doc.FigureTable[sphere].dependsOnParameter, 1);
@@ -179,9 +188,9 @@ TEST_F(UsageScanTest, AMovingFigureMovesThePointsOnIt) {
 }
 
 TEST_F(UsageScanTest, MarkPointLettersAddsMarksAndReadsSingleByteLettersOnly) {
-  AddPoint('A', 255, {"a", "0"});
-  AddPoint('B', 255, {"0", "0"});
-  const int p = AddPoint('C', 6, {"A", "B"});
+  AddPoint('A', kByCoordinates, {"a", "0"});
+  AddPoint('B', kByCoordinates, {"0", "0"});
+  const int p = AddPoint('C', kFoot, {"A", "B"});
   ClearUsageFlags();
   doc.PointLetterUsage[PointNumber('A')].moves = 1;
   MarkPointLetters(p, 1);
@@ -200,8 +209,8 @@ TEST_F(UsageScanTest, MarkPointLettersAddsMarksAndReadsSingleByteLettersOnly) {
 
 TEST_F(UsageScanTest, ClearUsageFlagsAndScanTextUsage) {
   AddEntry(kKindExplicit, 255, {"x"});
-  const int figure = AddFigure(3, {});
-  const int point = AddPoint('B', 255, {"0", "0"});
+  const int figure = AddFigure(kMarkedSegment, {});
+  const int point = AddPoint('B', kByCoordinates, {"0", "0"});
   DefineConstants({"1"});
   doc.FigureTable[1].usesPoint = 1;
   doc.FigureTable[figure].usedByPoint = 1;
@@ -232,9 +241,9 @@ TEST_F(UsageScanTest, ClearUsageFlagsAndScanTextUsage) {
 }
 
 TEST_F(UsageScanTest, CyclesFromAFileEndTheScan) {
-  AddPoint('A', 6, {"B", "BC"});
-  AddPoint('B', 6, {"A", "AC"});
-  AddPoint('C', 255, {"a", "0"});
+  AddPoint('A', kFoot, {"B", "BC"});
+  AddPoint('B', kFoot, {"A", "AC"});
+  AddPoint('C', kByCoordinates, {"a", "0"});
   DefineConstants({"Q2+a", "Q1"});
   Scan();
   EXPECT_EQ(PointUsage('A').moves, 1);

@@ -40,7 +40,7 @@ TEST_F(VectorGeometryTest, ScaledCrossedAndSpaceResultsAreInexact) {
   EXPECT_FALSE(IsExactFraction(VecCross(a, b).fx));
   EXPECT_FALSE(IsExactFraction(UnitVector(a).fy));
 
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   EXPECT_FALSE(IsExactFraction(VecScale(a, 2).fz));
 }
 

@@ -106,7 +106,7 @@ TEST_F(EquationGateTest, PlaneFieldsAtBothSidesOfTheirGates) {
     EXPECT_EQ(doc.MemoFont.size == 13, v > 545);
     EXPECT_EQ(settings.AxisWidthMode == 0, v > 525);
     EXPECT_EQ(doc.GridSettings.color == 255, v > 525);
-    EXPECT_EQ(doc.GridSettings.kind, 2);
+    EXPECT_EQ(doc.GridSettings.kind, kGridDense);
     EXPECT_EQ(doc.GridSettings.dashed, 1);
     EXPECT_EQ(doc.AxisNumberPosition == 2, v > 532);
     EXPECT_EQ(doc.AxisNumbersShown == 0, v > 530);

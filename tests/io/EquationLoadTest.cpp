@@ -236,7 +236,7 @@ TEST_F(EquationLoadTest, ClosingStepsRestoreTheAnimationAndEndWithTheMacro) {
   const EquationFileResult result = LoadEquationFileBytes(kName, JoinLines(riemann));
   SetEquationFileHost(&host);
   ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_EQ(modes.AnimationMode, 2);
+  EXPECT_EQ(modes.AnimationMode, kAnimationRiemann);
   EXPECT_EQ(modes.RiemannStarted, 1);
   EXPECT_EQ(anim.RiemannDivisions, 10);
   EXPECT_EQ(anim.RiemannSumTexts[6], "6");
@@ -252,9 +252,9 @@ TEST_F(EquationLoadTest, ClosingStepsRestoreTheAnimationAndEndWithTheMacro) {
 // The points are classified once the file's dimension is known, not by the dimension of
 // the document the file replaces.
 TEST_F(EquationLoadTest, APlaneFileReadsTheSameOverASpaceDocument) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   ASSERT_TRUE(LoadEquationFileBytes(kName, JoinLines(lines)).ok);
-  EXPECT_EQ(doc.Dimension, 2);
+  EXPECT_EQ(doc.Dimension, kPlane);
   EXPECT_EQ(SplitLines(WriteEquationFile(kStartAfterImages)), lines);
 }
 

@@ -69,9 +69,9 @@ TEST_F(EquationReaderTest, RIRavAtVersion500) {
   EXPECT_EQ(ui.MemoShown, 1);
   EXPECT_EQ(modes.AfterImageOn, 1);
   EXPECT_EQ(settings.AfterImageColorMode, 1);
-  EXPECT_EQ(doc.CoordinateSystem, 1);
+  EXPECT_EQ(doc.CoordinateSystem, kPolarCoordinates);
   EXPECT_EQ(doc.AxisWidth, 3);
-  EXPECT_EQ(doc.GridSettings.kind, 2);
+  EXPECT_EQ(doc.GridSettings.kind, kGridDense);
   EXPECT_EQ(doc.GridSettings.color, 0xC0C0C0);
   EXPECT_EQ(doc.AxisTicksShown, 0);
   EXPECT_EQ(doc.YAxisShown, 0);
@@ -109,7 +109,7 @@ TEST_F(EquationReaderTest, RIRavAtVersion500) {
   EXPECT_EQ(anim.IntegralTexts[2], "1");
   EXPECT_EQ(anim.RiemannDivisions, 5);
   EXPECT_EQ(settings.RiemannSumKind, 2);
-  EXPECT_EQ(modes.AnimationMode, 2);
+  EXPECT_EQ(modes.AnimationMode, kAnimationRiemann);
   EXPECT_TRUE(host.Called("OpenRiemannSumNavi"));
   EXPECT_EQ(doc.DefinedFunctionTexts[1], "X+1");
   EXPECT_EQ(doc.IntervalMode, 1);
@@ -175,7 +175,7 @@ TEST_F(EquationReaderTest, LP4AtVersion530) {
   EXPECT_EQ(settings.GraphWindowMode, 2);
   EXPECT_EQ(settings.UnitSizeMode, 0);
   EXPECT_EQ(anim.MeanRateStart, 1.5L);
-  EXPECT_EQ(modes.AnimationMode, 3);
+  EXPECT_EQ(modes.AnimationMode, kAnimationMeanRate);
   EXPECT_EQ(modes.MeanRateStarted, 1);
   EXPECT_EQ(doc.DefinedConstantTexts[1], "P*2");
   ASSERT_EQ(doc.EntryCount, 2);
@@ -231,7 +231,7 @@ TEST_F(EquationReaderTest, LP5AtVersion590) {
   EXPECT_EQ(anim.TangentPauseValue, 0.5L);
   EXPECT_EQ(doc.TangentLineColor, 1234);
   EXPECT_EQ(modes.TangentTextShown, 1);
-  EXPECT_EQ(modes.AnimationMode, 5);
+  EXPECT_EQ(modes.AnimationMode, kAnimationTangent);
   EXPECT_EQ(doc.IntervalTextShown, 1);
   ASSERT_EQ(doc.EntryCount, 5);
   EXPECT_EQ(doc.FigureTable[1].option64, 3);
@@ -348,10 +348,10 @@ TEST_F(EquationReaderTest, EveryHeaderNamesItsGeneration) {
     bool oldLines;
   };
   const Case cases[] = {
-      {"[Lumenplotter Data]", 2, true, false}, {"[Lumenplotter2 Data]", 2, true, false},
-      {"[RIRav Data]", 2, false, true},        {"[RIRav2 Data]", 2, false, true},
-      {"[RIRav3 Data]", 2, false, false},      {"[LP4 Data]", 2, false, false},
-      {"[LP5 Data]", 2, false, false},         {"[LP3D Data]", 3, false, false},
+      {"[Lumenplotter Data]", kPlane, true, false}, {"[Lumenplotter2 Data]", kPlane, true, false},
+      {"[RIRav Data]", kPlane, false, true},        {"[RIRav2 Data]", kPlane, false, true},
+      {"[RIRav3 Data]", kPlane, false, false},      {"[LP4 Data]", kPlane, false, false},
+      {"[LP5 Data]", kPlane, false, false},         {"[LP3D Data]", kSpace, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
@@ -361,7 +361,7 @@ TEST_F(EquationReaderTest, EveryHeaderNamesItsGeneration) {
     EquationReadContext context;
     context.generation = *g;
     EXPECT_EQ(context.dimension(), c.dimension);
-    if (c.dimension == 3 || c.oldLayout) continue;
+    if (c.dimension == kSpace || c.oldLayout) continue;
     ResetProgramStateForTest();
     ASSERT_TRUE(Load(LineFile(c.header)).ok);
     EXPECT_EQ(doc.FigureTable[1].texts[1], c.oldLines ? "1" : "2");
@@ -401,13 +401,13 @@ TEST_F(EquationReaderTest, SpaceRangeAndOlderSpaceEntries) {
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_NEAR(static_cast<double>(before), static_cast<double>(c.rangeRead), 1e-6);
     EXPECT_EQ(doc.SpaceRange, c.range);
-    EXPECT_EQ(doc.Dimension, 3);
+    EXPECT_EQ(doc.Dimension, kSpace);
     EXPECT_EQ(modes.AfterImageOn, 1);
     EXPECT_EQ(doc.CameraDistance, 40);  // a camera at the origin takes the default
     EXPECT_EQ(doc.SurfaceGridN, 20);
     EXPECT_EQ(doc.ShadingLevel, 30);
     EXPECT_EQ(doc.SpaceColorsNotInverted, 0);
-    EXPECT_EQ(modes.OutputColorMode, 2);
+    EXPECT_EQ(modes.OutputColorMode, kOutputBlackAndWhite);
     EXPECT_EQ(doc.SurfaceDrawMode, 1);
     ASSERT_EQ(doc.EntryCount, 2);
     const Tfuncprop& curve = doc.FigureTable[1];
@@ -469,7 +469,7 @@ TEST_F(EquationReaderTest, OldestGenerationWithoutVersion) {
   EXPECT_EQ(doc.FigureTable[5].kind, kKindPoint);
   EXPECT_EQ(doc.FigureTable[6].texts[0], "1");
   EXPECT_EQ(doc.FigureTable[6].afterImage, 0);  // the points take the figure's
-  EXPECT_EQ(modes.AnimationMode, 0);            // parameter mode, with no history
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);  // parameter mode, with no history
 }
 
 TEST_F(EquationReaderTest, SkippedHistoriesOfOlderFormats) {

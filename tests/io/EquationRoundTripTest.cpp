@@ -31,8 +31,9 @@ class EquationRoundTripTest : public FileHostTest {
     // The sequences come back as stored; the load computes the other points afresh.
     for (int i = 1; i <= saved.EntryCount; ++i) {
       const Tfuncprop& e = saved.FigureTable[i];
-      if (e.kind == kKindPoint && e.subkind == kPointSequence)
+      if (e.kind == kKindPoint && e.subkind == kPointSequence) {
         EXPECT_EQ(doc.PointSequences[e.letter], saved.PointSequences[e.letter]) << "point " << int(e.letter);
+      }
     }
     EXPECT_EQ(settings.CurrentFileName, kName.string());
   }
@@ -44,7 +45,7 @@ TEST_F(EquationRoundTripTest, PlaneDocumentInParameterMode) {
   int snapshots = 0;
   for (const TAfterImageEntry* s = settings.AfterImageHistory; s; s = s->older) ++snapshots;
   EXPECT_EQ(snapshots, 2);
-  EXPECT_EQ(modes.AnimationMode, 0);  // the parameter-mode restart
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);  // the parameter-mode restart
   EXPECT_EQ(modes.AfterImageOn, 1);
   EXPECT_TRUE(host.Called("SavePointPositions"));
 }
@@ -52,7 +53,7 @@ TEST_F(EquationRoundTripTest, PlaneDocumentInParameterMode) {
 TEST_F(EquationRoundTripTest, SpaceDocumentDuringTheTangentAnimation) {
   sample::BuildSpaceDocument(host);
   ExpectStableRoundTrip(kStartTangent);
-  EXPECT_EQ(doc.Dimension, 3);
+  EXPECT_EQ(doc.Dimension, kSpace);
   EXPECT_EQ(doc.SpaceRange, 2);
   EXPECT_EQ(doc.SpaceSurfacePresent, 1);
   EXPECT_TRUE(host.Called("SetUI3D(space)"));

@@ -91,7 +91,7 @@ TEST_F(EquationWriterTest, GatedAndSpelledFields) {
 }
 
 TEST_F(EquationWriterTest, SpaceDocumentWritesItsEntriesInTheViewBlock) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   doc.EntryCount = 1;
   doc.KindCounts[kKindParametric] = 1;
   Tfuncprop& e = doc.FigureTable[1];

@@ -43,7 +43,7 @@ class FakeFileHost : public EquationFileHost {
     doc.ThetaInDegrees = doc.OmegaInDegrees = 0;
     settings.StepWidthItem = 2;
     settings.TangentAfterImage = 0;
-    doc.CoordinateSystem = 0;
+    doc.CoordinateSystem = kCartesian;
     doc.CameraDistance = 40;
     doc.CameraTheta = std::numbers::pi_v<long double> / 8;
     doc.CameraPhi = 0.24375L * std::numbers::pi_v<long double>;

@@ -42,7 +42,7 @@ class PrintJobTest : public PrintTest {
     EXPECT_EQ(settings.DrawToMetafile, 0);
     EXPECT_EQ(settings.MetafileCanvas, nullptr);
     EXPECT_EQ(settings.Printing, 0);
-    EXPECT_EQ(modes.OutputColorMode, 0);
+    EXPECT_EQ(modes.OutputColorMode, kOutputColour);
     EXPECT_FALSE(printer.inDocument());
   }
 
@@ -106,7 +106,7 @@ TEST_F(PrintJobTest, NoFrameAndNoTitleLeaveThePictureAndItsMargins) {
 }
 
 TEST_F(PrintJobTest, ThePrintPictureIsTheGraphAtThePrintedScaleWithItsLabels) {
-  doc.GridSettings.kind = 0;
+  doc.GridSettings.kind = kGridNone;
   PrintJobRequest r = Request();
   r.colorMode = 2;
   r.thickness = 2;

@@ -48,7 +48,7 @@ class PrintPdfTest : public PrintTest {
 };
 
 TEST_F(PrintPdfTest, CopiesArePagesWithTheGraphFrameAndTitleInPlace) {
-  doc.GridSettings.kind = 0;
+  doc.GridSettings.kind = kGridNone;
   PrintJobRequest r;
   r.pictureWidth = 2400;  // 2400 x 1800 at (600, 1200)
   r.left = 600;

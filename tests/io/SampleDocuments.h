@@ -95,7 +95,7 @@ inline void AddCommonParts(FakeFileHost& host) {
 // A plane document with every kind of entry, saved in parameter mode with after-images.
 inline void BuildPlaneDocument(FakeFileHost& host) {
   AddCommonParts(host);
-  doc.CoordinateSystem = 0;
+  doc.CoordinateSystem = kCartesian;
   doc.AxisWidth = 2;
   settings.AxisWidthMode = 0;
   doc.GridSettings = TGridSettings{2, 1, 0x808080, 2};
@@ -142,27 +142,27 @@ inline void BuildPlaneDocument(FakeFileHost& host) {
   Tfuncprop& polar = Add(kKindPolar);
   polar.texts = {"1+cos(t)", "0", "0", "0", "2*pi"};
   Tfuncprop& seg = Add(kKindFigure);
-  seg.subkind = 3;
+  seg.subkind = kMarkedSegment;
   seg.letter = 1;
   seg.letter2 = 2;
   seg.option64 = 2;
   Tfuncprop& arrow = Add(kKindFigure);
-  arrow.subkind = 4;
+  arrow.subkind = kArrow;
   arrow.letter = 2;
   arrow.letter2 = 3;
   arrow.arrowStyle = 1;
   arrow.noBoundary = 1;  // an option it brought from space
   Tfuncprop& poly = Add(kKindFigure);
-  poly.subkind = 6;
+  poly.subkind = kPolyline;
   poly.texts[0] = "ABC";
   poly.continued = 1;
   Tfuncprop& fill = Add(kKindFigure);
-  fill.subkind = 7;
+  fill.subkind = kFilledPolygon;
   fill.texts[0] = "ABC";
   fill.brushStyle = 6;
   fill.brushColor = 0x00FFFF;
   Tfuncprop& angle = Add(kKindFigure);
-  angle.subkind = 12;
+  angle.subkind = kAngleMark;
   angle.texts[0] = "ABC";
   angle.angleWithin180 = 1;
   angle.letter = kNoPoint;
@@ -171,11 +171,11 @@ inline void BuildPlaneDocument(FakeFileHost& host) {
   a.texts = {"1", "a", "", "", ""};
   a.labelPos = 4;
   Tfuncprop& b = Add(kKindPoint);
-  b.subkind = 0;
+  b.subkind = kDivisionPoint;
   b.letter = 2;
   b.texts = {"AC", "1", "", "2", ""};
   Tfuncprop& c = Add(kKindPoint);
-  c.subkind = 100;
+  c.subkind = kPointSequence;
   c.letter = 3;
   c.option64 = 0;
   SetPointSequence(3, {{1.5L, -2, 0}, {2.25L, 3.125L, 0}, {1e-9L, 1e12L, 0}});
@@ -198,7 +198,7 @@ inline void BuildPlaneDocument(FakeFileHost& host) {
 // points among them), saved while the tangent animation ran.
 inline void BuildSpaceDocument(FakeFileHost& host) {
   AddCommonParts(host);
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   doc.SpaceRange = 2;
   NormalizeSpaceRange();
   doc.CameraDistance = 27;
@@ -207,7 +207,7 @@ inline void BuildSpaceDocument(FakeFileHost& host) {
   doc.SurfaceGridN = 60;
   doc.ShadingLevel = 22;
   doc.SpaceColorsNotInverted = 0;
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   doc.RangeBoxShown = 1;
   doc.PointPerpendicularsShown = 1;
   doc.SurfaceDrawMode = 2;
@@ -236,7 +236,7 @@ inline void BuildSpaceDocument(FakeFileHost& host) {
   polar.texts = {"2", "0", "0", "0", "pi"};
   polar.shown = 0;
   Tfuncprop& seg = Add(kKindFigure);
-  seg.subkind = 3;
+  seg.subkind = kMarkedSegment;
   seg.letter = 1;
   seg.letter2 = 2;
   seg.option64 = 0;
@@ -244,18 +244,18 @@ inline void BuildSpaceDocument(FakeFileHost& host) {
   seg.noBoundary = 1;
   seg.dashed = 1;
   Tfuncprop& poly = Add(kKindFigure);
-  poly.subkind = 6;
+  poly.subkind = kPolyline;
   poly.texts[0] = "AB";
   poly.continued = 1;
   Tfuncprop& sphere = Add(kKindFigure);
-  sphere.subkind = 8;
+  sphere.subkind = kSphere;
   sphere.texts = {"A", "1.5", "", "", ""};
   sphere.shown = 0;
   Tfuncprop& a = Add(kKindPoint);
   a.letter = 1;
   a.texts = {"1", "2", "", "3", ""};
   Tfuncprop& b = Add(kKindPoint);
-  b.subkind = 100;
+  b.subkind = kPointSequence;
   b.letter = 2;
   SetPointSequence(2, {{0, 0, 1}, {1, 1, -1}});
 }

@@ -18,11 +18,11 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
 }
 
 TEST_F(AxesTest, GridLinesByKindStrictlyInsideTheView) {
-  doc.GridSettings.kind = 0;
+  doc.GridSettings.kind = kGridNone;
   Draw(1);
   EXPECT_TRUE(Lines().empty());
 
-  doc.GridSettings.kind = 1;
+  doc.GridSettings.kind = kGridNormal;
   Draw(1);
   std::vector<int> xs, ys;
   for (const auto& op : Lines()) {
@@ -42,7 +42,7 @@ TEST_F(AxesTest, GridLinesByKindStrictlyInsideTheView) {
 
   // The dense grid adds the half steps; the dashed one strokes dashes instead.
   c.Clear();
-  doc.GridSettings.kind = 2;
+  doc.GridSettings.kind = kGridDense;
   Draw(1);
   EXPECT_EQ(Lines().size(), 38u);
   c.Clear();
@@ -211,7 +211,7 @@ TEST_F(AxesTest, MetafileDrawingLeavesTheBitmapAlone) {
 }
 
 TEST_F(AxesTest, SpaceModeDrawsNothing) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   Draw();
   EXPECT_TRUE(c.Ops().empty());
 }
@@ -224,7 +224,7 @@ TEST_F(AxesTest, DegenerateViewsDrawLittleOrNothingAndReturn) {
       {5, -5, -5, 5},        {-inf, inf, -5, 5},      {-1e30L, 1e30L, -1e30L, 1e30L},
       {1e20L, 1e20L + 1, -5, 5}, {-5, 5, -1e-300L, 1e-300L},
   };
-  for (std::uint8_t cs = 0; cs <= 4; ++cs) {
+  for (std::uint8_t cs = kCartesian; cs <= kHorizontalSemiLog; ++cs) {
     for (const TViewRange& v : views) {
       c.Clear();
       doc.CoordinateSystem = cs;
@@ -235,7 +235,7 @@ TEST_F(AxesTest, DegenerateViewsDrawLittleOrNothingAndReturn) {
   }
   // A huge view still shows its axes, only without ticks.
   c.Clear();
-  doc.CoordinateSystem = 0;
+  doc.CoordinateSystem = kCartesian;
   doc.ViewRange = TViewRange{-1e30L, 1e30L, -1e30L, 1e30L};
   Draw();
   EXPECT_EQ(c.OpsOf(OpKind::Polygon).size(), 2u);

@@ -45,7 +45,7 @@ TEST_F(AxesPicture, Cartesian) {
 }
 
 TEST_F(AxesPicture, Polar) {
-  doc.CoordinateSystem = 1;
+  doc.CoordinateSystem = kPolarCoordinates;
   Paint();
   EXPECT_TRUE(NearColour(250 + 97, 250 - 26, kGrid));  // circle r = 2 at 15°
   EXPECT_EQ(picture.Pixel(250, 100), kGrid);            // ray at 90°
@@ -56,7 +56,7 @@ TEST_F(AxesPicture, Polar) {
 
 TEST_F(AxesPicture, LogarithmicSystems) {
   // Log-log over 0.1 .. 100 on both axes: the line of 2 is log10 2 of a decade right of 1.
-  doc.CoordinateSystem = 3;
+  doc.CoordinateSystem = kLogLog;
   View(-1, 2, -1, 2, 500, 500);
   Paint();
   const int two = WorldToScreenX(0.30103L);
@@ -65,7 +65,7 @@ TEST_F(AxesPicture, LogarithmicSystems) {
   EXPECT_EQ(picture.Pixel(60, WorldToScreenY(1)), kGrid);
 
   // Vertical semi-log: linear x grid, decades on y.
-  doc.CoordinateSystem = 2;
+  doc.CoordinateSystem = kVerticalSemiLog;
   View(-1, 9, -2, 3, 500, 500);
   picture.Resize(500, 500);
   Paint();
@@ -74,7 +74,7 @@ TEST_F(AxesPicture, LogarithmicSystems) {
   EXPECT_EQ(picture.Pixel(75, WorldToScreenY(std::log10(3.0L))), kGrid);
 
   // Horizontal semi-log: decades on x, linear y grid.
-  doc.CoordinateSystem = 4;
+  doc.CoordinateSystem = kHorizontalSemiLog;
   View(-2, 2, -5, 5, 500, 500);
   picture.Resize(500, 500);
   Paint();

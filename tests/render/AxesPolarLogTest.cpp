@@ -10,7 +10,7 @@ namespace {
 using gfx::OpKind;
 
 TEST_F(AxesTest, PolarCirclesRaysAndRadiusNumbers) {
-  doc.CoordinateSystem = 1;
+  doc.CoordinateSystem = kPolarCoordinates;
   Draw(1);
   // Circles to XMax * 1.4142 (the corners), 30° rays through the origin.
   const auto circles = c.OpsOf(OpKind::Ellipse);
@@ -47,14 +47,14 @@ TEST_F(AxesTest, PolarCirclesRaysAndRadiusNumbers) {
 }
 
 TEST_F(AxesTest, PolarWithTheViewLeftOfTheOriginHasNoCircles) {
-  doc.CoordinateSystem = 1;
+  doc.CoordinateSystem = kPolarCoordinates;
   View(-9, -1, -4, 4, 500, 500);
   Draw();
   EXPECT_TRUE(c.OpsOf(OpKind::Ellipse).empty());
 }
 
 TEST_F(AxesTest, LogLogDecadeLinesAndPowerLabels) {
-  doc.CoordinateSystem = 3;
+  doc.CoordinateSystem = kLogLog;
   View(-1.2L, 2, -1, 2, 500, 500);
   Draw(1);
   std::vector<int> xs;
@@ -97,7 +97,7 @@ TEST_F(AxesTest, LogLogDecadeLinesAndPowerLabels) {
 }
 
 TEST_F(AxesTest, SemiLogAxesNumberTheirLinearSideInDecimals) {
-  doc.CoordinateSystem = 2;  // y logarithmic
+  doc.CoordinateSystem = kVerticalSemiLog;  // y logarithmic
   View(-1, 9, -2, 3, 500, 500);
   Draw(2);
   std::vector<std::string> texts;
@@ -106,7 +106,7 @@ TEST_F(AxesTest, SemiLogAxesNumberTheirLinearSideInDecimals) {
   EXPECT_EQ(texts, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
 
   c.Clear();
-  doc.CoordinateSystem = 4;  // x logarithmic
+  doc.CoordinateSystem = kHorizontalSemiLog;  // x logarithmic
   View(-2, 2, -5, 5, 500, 500);
   Draw(2);
   std::vector<std::string> left;
@@ -117,11 +117,11 @@ TEST_F(AxesTest, SemiLogAxesNumberTheirLinearSideInDecimals) {
 }
 
 TEST_F(AxesTest, LogGridFollowsTheGridSetting) {
-  doc.CoordinateSystem = 3;
-  doc.GridSettings.kind = 0;
+  doc.CoordinateSystem = kLogLog;
+  doc.GridSettings.kind = kGridNone;
   Draw(1);
   EXPECT_TRUE(Lines().empty());
-  doc.GridSettings.kind = 1;
+  doc.GridSettings.kind = kGridNormal;
   doc.GridSettings.dashed = 1;
   Draw(1);
   EXPECT_TRUE(Lines().empty());

@@ -79,7 +79,7 @@ TEST_F(CurveTest, SolutionMarksTakeTheEntrysStyle) {
 }
 
 TEST_F(CurveTest, OnLogarithmicAxesEquationsAreNotMarked) {
-  doc.CoordinateSystem = 4;
+  doc.CoordinateSystem = kHorizontalSemiLog;
   View(-1, 1, -5, 5, 500, 500);
   RecordingCanvas c;
   MarksOf("x*(x^2=1)", Entry(""), c);

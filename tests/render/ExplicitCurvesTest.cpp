@@ -124,7 +124,7 @@ TEST_F(CurveTest, StraightLinesAreDrawnWholeOnALinearXAxis) {
 
   // Horizontally logarithmic: world x is log10 x, the curve 2·10^u + 1 is sampled; it runs
   // through (0, 3) and (0.5, 2·sqrt(10) + 1).
-  doc.CoordinateSystem = 4;
+  doc.CoordinateSystem = kHorizontalSemiLog;
   View(-1, 1, 0, 10, 500, 500);
   RecordingCanvas log;
   const auto sampled = Draw("2x+1", log);
@@ -140,7 +140,7 @@ TEST_F(CurveTest, StraightLinesAreDrawnWholeOnALinearXAxis) {
 }
 
 TEST_F(CurveTest, LogarithmicValueAxisDrawsTheDecimalLogarithm) {
-  doc.CoordinateSystem = 2;
+  doc.CoordinateSystem = kVerticalSemiLog;
   View(0, 10, -1, 1, 500, 500);
   RecordingCanvas c;
   const auto lines = Draw("x", c);
@@ -235,7 +235,7 @@ TEST_F(CurveTest, PenAndLineStyles) {
 
   // Grey output greys the pen; on paper the pen is scaled.
   e.dashed = 0;
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   settings.OutputScale = 2.5f;
   RecordingCanvas grey;
   DrawExplicitFunction(grey, e, 0, doc.ViewRange.XMin, doc.ViewRange.XMax);

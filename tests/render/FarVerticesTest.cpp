@@ -199,7 +199,7 @@ TEST_F(FarVertices, ArrowHeadsPointAlongTheTrueShaft) {
       ResetProgramStateForTest();
       View(0, 2, 0, 2, kSide, kSide);
       build = geometry_test::DocumentBuilder{};
-      build.Figure(4, {"F", "P"}, 'F', 'P');
+      build.Figure(kArrow, {"F", "P"}, 'F', 'P');
       const int arrow = doc.EntryCount;
       Build(Shape::Open, k, theta);
       c.Clear();

@@ -55,19 +55,19 @@ TEST_F(FigureTest, EachTypeDrawsItsPrimitive) {
     char letter, letter2;
     std::vector<K> solid, dashed;
   } rows[] = {
-      {1, {"A", "1", "1"}, 'A', 0, {K::Polyline}, {K::StrokePath}},
-      {2, {"A", "B"}, 'A', 'B', {K::Polyline}, {K::StrokePath}},
-      {3, {"A", "B"}, 'A', 'B', {K::Polyline}, {K::StrokePath}},
-      {4, {"A", "B"}, 'A', 'B', {K::Polyline, K::Polygon}, {K::StrokePath, K::Polygon}},
-      {5, {"A", "C"}, 'A', 'C', {K::Polyline}, {K::StrokePath}},
-      {6, {"ABC"}, 0, 0, {K::Polyline}, {K::StrokePath}},
-      {7, {"ABC"}, 0, 0, {K::Polygon}, {K::FillPath, K::StrokePath}},
-      {8, {"A", "1"}, 'A', 0, {K::Ellipse}, {K::StrokePath}},
-      {9, {"A", "B"}, 'A', 'B', {K::Arc}, {K::StrokePath}},
-      {10, {"ABCD"}, 0, 0, {K::PolyBezier}, {K::StrokePath}},
-      {11, {"A", "C", "pi/2"}, 'A', 'C', {K::Arc}, {K::StrokePath}},
-      {11, {"A", "C", "7"}, 'A', 'C', {K::Ellipse}, {K::StrokePath}},  // beyond a turn: the circle
-      {12, {"BAC"}, 0, 0, {K::Arc}, {K::Arc}},                       // drawn solid always
+      {kLineByDirection, {"A", "1", "1"}, 'A', 0, {K::Polyline}, {K::StrokePath}},
+      {kLine, {"A", "B"}, 'A', 'B', {K::Polyline}, {K::StrokePath}},
+      {kMarkedSegment, {"A", "B"}, 'A', 'B', {K::Polyline}, {K::StrokePath}},
+      {kArrow, {"A", "B"}, 'A', 'B', {K::Polyline, K::Polygon}, {K::StrokePath, K::Polygon}},
+      {kRay, {"A", "C"}, 'A', 'C', {K::Polyline}, {K::StrokePath}},
+      {kPolyline, {"ABC"}, 0, 0, {K::Polyline}, {K::StrokePath}},
+      {kFilledPolygon, {"ABC"}, 0, 0, {K::Polygon}, {K::FillPath, K::StrokePath}},
+      {kCircle, {"A", "1"}, 'A', 0, {K::Ellipse}, {K::StrokePath}},
+      {kBulgingArc, {"A", "B"}, 'A', 'B', {K::Arc}, {K::StrokePath}},
+      {kBezier, {"ABCD"}, 0, 0, {K::PolyBezier}, {K::StrokePath}},
+      {kArcAboutCentre, {"A", "C", "pi/2"}, 'A', 'C', {K::Arc}, {K::StrokePath}},
+      {kArcAboutCentre, {"A", "C", "7"}, 'A', 'C', {K::Ellipse}, {K::StrokePath}},  // beyond a turn: the circle
+      {kAngleMark, {"BAC"}, 0, 0, {K::Arc}, {K::Arc}},                             // drawn solid always
   };
   std::vector<int> entries;
   for (const Row& r : rows) {
@@ -99,9 +99,9 @@ TEST_F(FigureTest, EachTypeDrawsItsPrimitive) {
 }
 
 TEST_F(FigureTest, TwoPointFiguresNeedTwoDistinctValidPoints) {
-  const Tfuncprop same = Figure(2, {"A", "A"}, 'A', 'A');
-  const Tfuncprop missing = Figure(3, {"A", "Z"}, 'A', 'Z');
-  const Tfuncprop invalid = Figure(5, {"A", "E"}, 'A', 'E');
+  const Tfuncprop same = Figure(kLine, {"A", "A"}, 'A', 'A');
+  const Tfuncprop missing = Figure(kMarkedSegment, {"A", "Z"}, 'A', 'Z');
+  const Tfuncprop invalid = Figure(kRay, {"A", "E"}, 'A', 'E');
   Points();
   build.Point('E', kLineIntersection, {"AB", "CD"});  // parallel lines
   for (const Tfuncprop& e : {same, missing, invalid}) {
@@ -111,9 +111,9 @@ TEST_F(FigureTest, TwoPointFiguresNeedTwoDistinctValidPoints) {
 }
 
 TEST_F(FigureTest, WholeLinesRaysAndDirections) {
-  const Tfuncprop line = Figure(2, {"A", "B"}, 'A', 'B');
-  const Tfuncprop ray = Figure(5, {"C", "D"}, 'C', 'D');
-  const Tfuncprop upright = Figure(1, {"A", "0.0000001", "1"}, 'A');  // snapped to vertical
+  const Tfuncprop line = Figure(kLine, {"A", "B"}, 'A', 'B');
+  const Tfuncprop ray = Figure(kRay, {"C", "D"}, 'C', 'D');
+  const Tfuncprop upright = Figure(kLineByDirection, {"A", "0.0000001", "1"}, 'A');  // snapped to vertical
   Points();
   Draw(line);
   EXPECT_EQ(c.OpsOf(OpKind::Polyline).front().points, (Pts{{-1, 350}, {501, 350}}));
@@ -140,7 +140,7 @@ TEST_F(FigureTest, MidpointMarks) {
     ResetProgramStateForTest();
     View(-5, 5, -5, 5, 500, 500);
     build = geometry_test::DocumentBuilder{};
-    Tfuncprop e = Figure(3, {"A", "B"}, 'A', 'B');
+    Tfuncprop e = Figure(kMarkedSegment, {"A", "B"}, 'A', 'B');
     build.At('A', "0", "0");
     build.At('B', r.end, "0");
     e.option64 = r.mark;
@@ -154,7 +154,7 @@ TEST_F(FigureTest, MidpointMarks) {
     }
     EXPECT_EQ(c.OpsOf(OpKind::Ellipse).size(), r.circles);
   }
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   Tfuncprop e = doc.FigureTable[1];
   e.option64 = 2;
   Draw(e);
@@ -164,9 +164,9 @@ TEST_F(FigureTest, MidpointMarks) {
 TEST_F(FigureTest, RightAnglesAreMarkedWithTheSquare) {
   // A 3-4-5 triangle turned by 0.3: the right angle at O is no exact product of the
   // coordinates, but is recognised all the same.
-  const Tfuncprop right = Figure(12, {"AOB", "15"});
-  const Tfuncprop sixty = Figure(12, {"AOC", ""});
-  Tfuncprop reflex = Figure(12, {"COA", "20"});
+  const Tfuncprop right = Figure(kAngleMark, {"AOB", "15"});
+  const Tfuncprop sixty = Figure(kAngleMark, {"AOC", ""});
+  Tfuncprop reflex = Figure(kAngleMark, {"COA", "20"});
   build.At('O', "0", "0");
   build.At('A', "3cos(0.3)", "3sin(0.3)");
   build.At('B', "4cos(0.3+pi/2)", "4sin(0.3+pi/2)");
@@ -203,14 +203,15 @@ TEST_F(FigureTest, RightAnglesStaySquareInEveryView) {
     int w, h;
     std::uint8_t coordinates;
   } rows[] = {
-      {1, 11, 500, 500, 0}, {1, 11.000001L, 700, 700, 0}, {3.5L, 8.5L, 500, 500, 0},
-      {1, 11, 698, 652, 0}, {1, 11.000001L, 600, 600, 1},
+      {1, 11, 500, 500, kCartesian},      {1, 11.000001L, 700, 700, kCartesian},
+      {3.5L, 8.5L, 500, 500, kCartesian}, {1, 11, 698, 652, kCartesian},
+      {1, 11.000001L, 600, 600, kPolarCoordinates},
   };
   const char* marks[] = {"ADB", "BEC", "CFA"};
-  for (const char* m : marks) Figure(12, {m, ""});
+  for (const char* m : marks) Figure(kAngleMark, {m, ""});
   // A microradian off the right angle, and 45 degrees: arcs in every view.
   const char* arcs[] = {"BAG", "ABC"};
-  for (const char* m : arcs) Figure(12, {m, ""});
+  for (const char* m : arcs) Figure(kAngleMark, {m, ""});
   build.At('A', "3", "4");
   build.At('B', "10", "4");
   build.At('C', "5", "9");
@@ -255,9 +256,9 @@ TEST_F(FigureTest, RightAnglesStaySquareInEveryView) {
 }
 
 TEST_F(FigureTest, ArcsInPixels) {
-  const Tfuncprop bulging = Figure(9, {"A", "B", ""}, 'A', 'B');
-  const Tfuncprop quarter = Figure(11, {"B", "A", "pi/2"}, 'B', 'A');
-  const Tfuncprop back = Figure(11, {"B", "A", "-pi/2"}, 'B', 'A');
+  const Tfuncprop bulging = Figure(kBulgingArc, {"A", "B", ""}, 'A', 'B');
+  const Tfuncprop quarter = Figure(kArcAboutCentre, {"B", "A", "pi/2"}, 'B', 'A');
+  const Tfuncprop back = Figure(kArcAboutCentre, {"B", "A", "-pi/2"}, 'B', 'A');
   build.At('A', "-2", "0");
   build.At('B', "0", "0");
   // P1 (150, 250), P2 (250, 250), k = -1.5: the centre (200, 175), radius 90.
@@ -275,8 +276,8 @@ TEST_F(FigureTest, ArcsInPixels) {
 }
 
 TEST_F(FigureTest, SmallCirclesAreEllipsesLargeOnesTheCurveOfTheirEquation) {
-  const Tfuncprop small = Figure(8, {"A", "a+1"}, 'A');
-  const Tfuncprop large = Figure(8, {"B", "12"}, 'B');
+  const Tfuncprop small = Figure(kCircle, {"A", "a+1"}, 'A');
+  const Tfuncprop large = Figure(kCircle, {"B", "12"}, 'B');
   build.At('A', "1+b", "2");  // a centre given by formulas
   build.At('B', "12", "0");
   Draw(small);

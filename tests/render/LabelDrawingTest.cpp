@@ -116,7 +116,7 @@ TEST_F(LabelDrawing, BlackAndWhiteOutputPrintsBlackOnWhite) {
   label.backColor = 0x00FFFF;
   label.transparent = 0;
   label.backStyle = 1;
-  modes.OutputColorMode = 2;
+  modes.OutputColorMode = kOutputBlackAndWhite;
   BoxOf(1);
   EXPECT_EQ(Frame()->pen.color, gfx::kBlack);
   EXPECT_EQ(Frame()->brush.color, gfx::kWhite);
@@ -137,7 +137,7 @@ TEST_F(LabelDrawing, GraphCoordinatesFollowTheViewAndPixelOffsetsStay) {
   EXPECT_EQ(BoxOf(1).top, 240 + 8);
   EXPECT_EQ(BoxOf(2).left, 8);
   // In space the point is projected first.
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   ResetSpaceView();
   UpdateCamera();
   placed.zText = "2";

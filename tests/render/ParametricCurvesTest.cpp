@@ -181,7 +181,7 @@ TEST_F(CurveInT, ParametricCurvesLeaveTAsItWas) {
 }
 
 TEST_F(CurveInT, NothingOnLogarithmicAxes) {
-  doc.CoordinateSystem = 2;
+  doc.CoordinateSystem = kVerticalSemiLog;
   Draw(Parametric("t", "t^2", "1", "2"));
   Draw(Polar("1", "0", "1"));
   EXPECT_TRUE(c.Ops().empty());

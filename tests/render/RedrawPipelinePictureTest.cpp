@@ -45,7 +45,7 @@ class PipelinePicture : public PipelineTest {
     View(-5, 5, -5, 5, 100, 100);
     RecreateBufferBitmaps();
     // Pictures without grid and axes, so that every pixel read is the layer under test.
-    doc.GridSettings.kind = 0;
+    doc.GridSettings.kind = kGridNone;
     doc.XAxisShown = doc.YAxisShown = 0;
     doc.AxisTicksShown = doc.AxisNumbersShown = 0;
   }
@@ -79,7 +79,7 @@ TEST_F(PipelinePicture, AParameterStepRedrawsOnlyTheMovingLayer) {
   still.color = 0x0000FF;
   Tfuncprop& moving = Add(kKindExplicit, "a*x", 0, 1);
   moving.color = 0xFF0000;
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   RedrawAll();
   const QImage back = BackCanvas().Image().copy();
   const gfx::RasterCanvas& composite = CompositeCanvas();
@@ -101,7 +101,7 @@ TEST_F(PipelinePicture, AHiddenEntryIsDrawnByNoRoad) {
   hidden.color = 0xFF0000;
   hidden.shown = 0;
   modes.AfterImageOn = 1;
-  for (int mode : {0, 6, 2}) {
+  for (int mode : {kAnimationNormal, kAnimationNone, kAnimationRiemann}) {
     modes.AnimationMode = static_cast<uint8_t>(mode);
     RedrawAll();
     for (const gfx::RasterCanvas* c : {&BackCanvas(), &CompositeCanvas()})

@@ -31,7 +31,7 @@ TEST_F(PipelineTest, EachEntryLandsOnItsLayer) {
     e.shown = static_cast<uint8_t>(r.shown);
     e.afterImage = static_cast<uint8_t>(r.afterImage);
   }
-  for (int mode : {0, 6}) {
+  for (int mode : {kAnimationNormal, kAnimationNone}) {
     modes.AnimationMode = static_cast<uint8_t>(mode);
     for (int afterImages : {0, 1}) {
       modes.AfterImageOn = static_cast<uint8_t>(afterImages);
@@ -45,7 +45,7 @@ TEST_F(PipelineTest, EachEntryLandsOnItsLayer) {
     }
   }
   // The replay of a history draws the after-images in mode 0, not the pipeline.
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   modes.AfterImageOn = 1;
   settings.AfterImageHistory = new TAfterImageEntry;
   Calls().clear();
@@ -79,7 +79,7 @@ TEST_F(PipelineTest, TheUsageScanDecidesTheLayer) {
       e.texts[2] = "0";
       e.texts[3] = "6";
     }
-    if (r.kind == kKindFigure) e.subkind = 6;
+    if (r.kind == kKindFigure) e.subkind = kPolyline;
     if (r.kind == kKindPoint) {
       e.texts[1] = "2";
       e.letter = 1;
@@ -87,7 +87,7 @@ TEST_F(PipelineTest, TheUsageScanDecidesTheLayer) {
   }
   ClearUsageFlags();
   RecomputeParameterUsage();
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   RedrawAll();
   for (size_t i = 0; i < std::size(rows); ++i) {
     std::string layers;
@@ -111,7 +111,7 @@ TEST_F(PipelineTest, CalculusModesDrawOnlyTheFirstEntryAsTheirBase) {
   } painters;
   SetRedrawHost(&painters);
   const std::vector<int>& painted = painters.painted;
-  for (int mode = 2; mode <= 5; ++mode) {
+  for (int mode = kAnimationRiemann; mode <= kAnimationTangent; ++mode) {
     modes.AnimationMode = static_cast<uint8_t>(mode);
     Calls().clear();
     RedrawAll();
@@ -136,7 +136,8 @@ TEST_F(PipelineTest, TheLastStepFollowsTheAnimationMode) {
     int mode, interval;
     const char* log;
   } rows[] = {
-      {0, 0, "AWS"}, {0, 1, "AI"}, {1, 0, "WI"}, {6, 0, "W"}, {6, 1, "II"}, {7, 0, "W"},
+      {kAnimationNormal, 0, "AWS"}, {kAnimationNormal, 1, "AI"}, {kAnimationInterval, 0, "WI"},
+      {kAnimationNone, 0, "W"},     {kAnimationNone, 1, "II"},    {7, 0, "W"},  // 7: a byte outside the codes
   };
   for (const Row& r : rows) {
     modes.AnimationMode = static_cast<uint8_t>(r.mode);
@@ -183,7 +184,7 @@ TEST_F(PipelineTest, DrawingAnEntryLeavesTheVariablesAsTheyWere) {
   doc.VariableValues.T = 0.7L;
   doc.VariableValues.cells[1] = 2;
   const TVariableValues before = doc.VariableValues;
-  for (int mode : {0, 6, 2}) {
+  for (int mode : {kAnimationNormal, kAnimationNone, kAnimationRiemann}) {
     modes.AnimationMode = static_cast<uint8_t>(mode);
     RedrawAll();
     EXPECT_TRUE(doc.VariableValues == before) << mode;
@@ -223,7 +224,7 @@ TEST_F(PipelineTest, PreparationRefreshesPointsAndDefinedConstants) {
   a.dragAxes = 5;
   a.texts[1] = "2";
   Tfuncprop& sequence = Add(kKindPoint, "");
-  sequence.subkind = 100;
+  sequence.subkind = kPointSequence;
   sequence.letter = 3;
   doc.PointLetterEntry[1] = 2;
   doc.PointLetterEntry[3] = 3;
@@ -242,7 +243,7 @@ TEST_F(PipelineTest, PreparationRefreshesPointsAndDefinedConstants) {
 }
 
 TEST_F(PipelineTest, SpaceModeHandsTheSceneToTheSpaceRenderer) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   Add(kKindExplicit, "x*y");
   // The surfaces drawn into the back layer ('s') and the scene composed over it; the
   // pale drawings of the moving entries.
@@ -257,7 +258,7 @@ TEST_F(PipelineTest, SpaceModeHandsTheSceneToTheSpaceRenderer) {
     }
   } scene;
   SetDrawingObserver(&scene);
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   RedrawAll();
   EXPECT_EQ(scene.log, "s");
   EXPECT_EQ(doc.SpaceSurfacePresent, 1);
@@ -267,7 +268,7 @@ TEST_F(PipelineTest, SpaceModeHandsTheSceneToTheSpaceRenderer) {
   Add(kKindExplicit, "x+y");
   Add(kKindExplicit, "x-y");
   scene.log.clear();
-  modes.AnimationMode = 0;
+  modes.AnimationMode = kAnimationNormal;
   RedrawAll();
   EXPECT_EQ(scene.log, "");
   EXPECT_EQ(CompositeCanvas().Image(), BackCanvas().Image());
@@ -276,11 +277,11 @@ TEST_F(PipelineTest, SpaceModeHandsTheSceneToTheSpaceRenderer) {
   std::vector<std::pair<char, int>>& pale = scene.pale;
   pale.clear();
   Add(kKindParametric, "cos(t)", 0, 1);
-  Add(kKindFigure, "", 1).subkind = 7;
-  Add(kKindFigure, "", 1).subkind = 1;  // a plane leaves none
+  Add(kKindFigure, "", 1).subkind = kGeodesic;
+  Add(kKindFigure, "", 1).subkind = kPlaneByNormal;  // leaves none
   Add(kKindPoint, "P", 1).afterImage = 0;
   Add(kKindPoint, "Q", 1);
-  modes.AnimationMode = 6;
+  modes.AnimationMode = kAnimationNone;
   modes.AfterImageOn = 1;
   RedrawAll();
   EXPECT_EQ(pale, (std::vector<std::pair<char, int>>{{'B', 4}, {'B', -5}, {'B', 108}}));

@@ -86,14 +86,14 @@ TEST_F(ImplicitTest, ARelationEntryHatchesInItsBrushWhereItHasAnArea) {
 
 TEST_F(ImplicitTest, ARelationEntryDrawsNothingOnLogarithmicAxesOrWhenItDoesNotParse) {
   SetEntry("x^2+y^2<4", 0, 1);
-  for (const std::uint8_t system : {2, 3, 4}) {
+  for (const std::uint8_t system : {kVerticalSemiLog, kLogLog, kHorizontalSemiLog}) {
     doc.CoordinateSystem = system;
     RecordingCanvas logarithmic;
     DrawEquationRecord(logarithmic, 1);
     EXPECT_TRUE(logarithmic.Ops().empty()) << int{system};
   }
 
-  doc.CoordinateSystem = 0;
+  doc.CoordinateSystem = kCartesian;
   SetEntry("x^2+y^2=(");
   RecordingCanvas broken;
   DrawEquationRecord(broken, 1);

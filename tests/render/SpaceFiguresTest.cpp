@@ -126,7 +126,7 @@ TEST_F(SpaceFigures, CircleInTheBasePlaneProjectsToAnEllipseOfTheExpectedAxes) {
   // Seen from far away at elevation θ a circle of radius 2 in z = 0 looks like an ellipse
   // of half axes 2 and 2 sin θ: 100 and 50 pixels for θ = π/6.
   FarCamera(kPi / 6);
-  Figure(9, {"O", "0", "0", "1", "2"}, 'O');
+  Figure(kCircleByNormal, {"O", "0", "0", "1", "2"}, 'O');
   build.At('O', "0", "0", "0");
   Draw(1);
   const std::vector<RecordedOp> lines = Lines();
@@ -144,7 +144,7 @@ TEST_F(SpaceFigures, CircleInTheBasePlaneProjectsToAnEllipseOfTheExpectedAxes) {
 }
 
 TEST_F(SpaceFigures, SphereOutlineAndItsEquatorWithThePaleFarHalf) {
-  Tfuncprop& sphere = Figure(8, {"O", "2"}, 'O');
+  Tfuncprop& sphere = Figure(kSphere, {"O", "2"}, 'O');
   build.At('O', "0", "0", "0");
   Draw(1);
   const std::vector<RecordedOp> lines = Lines();
@@ -177,17 +177,17 @@ TEST_F(SpaceFigures, SphereOutlineAndItsEquatorWithThePaleFarHalf) {
 TEST_F(SpaceFigures, SomethingDegenerateDrawsNothingAndNeverNaN) {
   // A camera inside the sphere, a radius that is not positive, a zero normal, a geodesic
   // between points off the sphere and through antipodes, an arc through 1e9 radians.
-  Figure(8, {"O", "100"}, 'O');
-  Figure(8, {"O", "-1"}, 'O');
-  Figure(9, {"O", "0", "0", "0", "1"}, 'O');
-  Figure(1, {"O", "0", "0", "0"}, 'O');
-  Figure(8, {"O", "1"}, 'O');
-  Figure(7, {"5", "ABOA"});
-  Figure(11, {"A", "OB", "1000000000"}, 'A');
-  Figure(11, {"A", "OB", "sqrt(-1)"}, 'A');
-  Figure(12, {"AOO", "20"});
-  Figure(12, {"AOA", "20"});
-  Figure(10, {"5", "0", "0", "1", "3"});
+  Figure(kSphere, {"O", "100"}, 'O');
+  Figure(kSphere, {"O", "-1"}, 'O');
+  Figure(kCircleByNormal, {"O", "0", "0", "0", "1"}, 'O');
+  Figure(kPlaneByNormal, {"O", "0", "0", "0"}, 'O');
+  Figure(kSphere, {"O", "1"}, 'O');
+  Figure(kGeodesic, {"5", "ABOA"});
+  Figure(kArcAboutLine, {"A", "OB", "1000000000"}, 'A');
+  Figure(kArcAboutLine, {"A", "OB", "sqrt(-1)"}, 'A');
+  Figure(kAngleMark, {"AOO", "20"});
+  Figure(kAngleMark, {"AOA", "20"});
+  Figure(kCircleOnSphere, {"5", "0", "0", "1", "3"});
   build.At('O', "0", "0", "0");
   build.At('A', "2.5", "0", "0");
   build.At('B', "0", "0", "2.5");
@@ -215,8 +215,8 @@ TEST_F(SpaceFigures, SomethingDegenerateDrawsNothingAndNeverNaN) {
 }
 
 TEST_F(SpaceFigures, GeodesicFarPartIsPaleOnlyBehindAnOpaqueSphere) {
-  Tfuncprop& sphere = Figure(8, {"O", "2"}, 'O');
-  Tfuncprop& path = Figure(7, {"1", "AB"});
+  Tfuncprop& sphere = Figure(kSphere, {"O", "2"}, 'O');
+  Tfuncprop& path = Figure(kGeodesic, {"1", "AB"});
   build.At('O', "0", "0", "0");
   // From the near side over the top to the far side (the camera's azimuth is 0.766).
   build.At('A', "1.4142", "1.4142", "0");
@@ -243,8 +243,8 @@ TEST_F(SpaceFigures, GeodesicFarPartIsPaleOnlyBehindAnOpaqueSphere) {
 }
 
 TEST_F(SpaceFigures, CircleOnASphereHidesOrPalesItsFarPart) {
-  Figure(8, {"O", "2"}, 'O');
-  Tfuncprop& circle = Figure(10, {"1", "0", "0", "1", "1"});  // the latitude z = 1
+  Figure(kSphere, {"O", "2"}, 'O');
+  Tfuncprop& circle = Figure(kCircleOnSphere, {"1", "0", "0", "1", "1"});  // the latitude z = 1
   build.At('O', "0", "0", "0");
   auto colours = [this] {
     std::string s;
@@ -273,9 +273,9 @@ TEST_F(SpaceFigures, CircleOnASphereHidesOrPalesItsFarPart) {
 }
 
 TEST_F(SpaceFigures, LineFiguresThroughProjectedPoints) {
-  Figure(2, {"A", "B"}, 'A', 'B');
-  Figure(5, {"A", "B"}, 'A', 'B');
-  Figure(6, {"ABC"}).continued = 1;
+  Figure(kLine, {"A", "B"}, 'A', 'B');
+  Figure(kRay, {"A", "B"}, 'A', 'B');
+  Figure(kPolyline, {"ABC"}).continued = 1;
   build.At('A', "1", "0", "0");
   build.At('B', "0", "1", "1");
   build.At('C', "0", "-1", "0");
@@ -318,7 +318,7 @@ TEST_F(SpaceFigures, SegmentWithAnEndBehindTheCameraIsCutAtTheNearPlane) {
   EXPECT_NEAR(static_cast<double>(cross), 0, 1e-6 * std::hypot(static_cast<double>(s.x2), static_cast<double>(s.y2)));
   EXPECT_GT(std::hypot(s.x2 - q.x, s.y2 - q.y), std::hypot(m.x - q.x, m.y - q.y));
   // Through the figure drawer it is still drawn.
-  Figure(3, {"A", "B"}, 'A', 'B');
+  Figure(kMarkedSegment, {"A", "B"}, 'A', 'B');
   build.At('A', "0", "0", "1");
   build.At('B', std::to_string(static_cast<double>(behind.x)), std::to_string(static_cast<double>(behind.y)),
            std::to_string(static_cast<double>(behind.z)));
@@ -340,7 +340,7 @@ TEST_F(SpaceFigures, AngleMarksAreSquareForRightAnglesAndArcsOtherwise) {
     SCOPED_TRACE(r.x);
     ResetProgramStateForTest();
     SpaceTest::SetUp();
-    Figure(12, {"ABC", "20"});
+    Figure(kAngleMark, {"ABC", "20"});
     build.At('A', "2", "0", "0");
     build.At('B', "0", "0", "0");
     build.At('C', r.x, r.y, "0");
@@ -351,7 +351,7 @@ TEST_F(SpaceFigures, AngleMarksAreSquareForRightAnglesAndArcsOtherwise) {
 }
 
 TEST_F(SpaceFigures, ArcAboutALineTurnsThePointAboutItsFoot) {
-  Figure(11, {"P", "AB", "-pi/2"}, 'P');
+  Figure(kArcAboutLine, {"P", "AB", "-pi/2"}, 'P');
   build.At('P', "2", "0", "1");
   build.At('A', "0", "0", "0");
   build.At('B', "0", "0", "3");
@@ -363,7 +363,7 @@ TEST_F(SpaceFigures, ArcAboutALineTurnsThePointAboutItsFoot) {
 }
 
 TEST_F(SpaceFigures, PlaneCutByTheRangeBoxOrDrawnAsASquare) {
-  Tfuncprop& plane = Figure(1, {"P", "-1", "0", "1"}, 'P');  // z = x + 2
+  Tfuncprop& plane = Figure(kPlaneByNormal, {"P", "-1", "0", "1"}, 'P');  // z = x + 2
   build.At('P', "0", "0", "2");
   plane.option32 = 1;
   Draw(1);
@@ -399,7 +399,7 @@ TEST_F(SpaceFigures, PlaneCutByTheRangeBoxOrDrawnAsASquare) {
 }
 
 TEST_F(SpaceFigures, PointsWithTheirGuidesAndTheirColour) {
-  Figure(8, {"O", "2"}, 'O');
+  Figure(kSphere, {"O", "2"}, 'O');
   build.At('O', "0", "0", "0");
   Tfuncprop& a = doc.FigureTable[build.At('A', "1", "-2", "3")];
   a.color = 0x00FF00;

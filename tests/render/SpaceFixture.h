@@ -13,12 +13,12 @@ class SpaceTest : public PipelineTest {
   void SetUp() override {
     PipelineTest::SetUp();
     ResetSpaceView();
-    doc.Dimension = 3;
+    doc.Dimension = kSpace;
     doc.GraphWidth = doc.GraphHeight = kSide;
     UpdatePixelSize(0);
     UpdateCamera();
     RecreateBufferBitmaps();
-    modes.AnimationMode = 0;
+    modes.AnimationMode = kAnimationNormal;
   }
   static void Camera(int32_t distance, Extended theta, Extended phi) {
     doc.CameraDistance = distance;

@@ -135,7 +135,7 @@ TEST_F(SpaceScene, AxesAndBoxOfADocumentWithoutSurfaces) {
   EXPECT_TRUE(NearColour(c, MakePoint(3, 3, 1), 0x000080));
   EXPECT_EQ(frames, 1);
   // Grey and black output: black ticks and box.
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   RedrawAll();
   EXPECT_TRUE(NearColour(c, MakePoint(0, 0.1L, 3), gfx::kBlack));
   EXPECT_TRUE(NearColour(c, MakePoint(3, 3, 1), gfx::kBlack));

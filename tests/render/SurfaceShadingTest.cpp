@@ -43,7 +43,7 @@ TEST_F(Shading, TheAngleToTheCameraLightensTheFacet) {
   Camera(10, kPi / 2, 0);  // from above
   EXPECT_EQ(Shade(kLevel), gfx::Rgb(204, 204, 255));  // facing the camera: b at most 0.8
   EXPECT_EQ(Shade(kNearlyEdgeOn), gfx::Rgb(76, 76, 255));  // almost edge-on: b at least 0.3
-  modes.OutputColorMode = 1;  // grey: the shaded lightness (128) of the colour
+  modes.OutputColorMode = kOutputGrey;  // the shaded lightness (128) of the colour
   EXPECT_EQ(Shade(kLevel), gfx::Rgb(230, 230, 230));
 }
 
@@ -78,11 +78,11 @@ TEST_F(Shading, PenAndBrushOfTheDrawingModes) {
     int mode, output;
     gfx::Color brush, pen;
   } rows[] = {
-      {0, 0, gfx::kWhite, 0x123456},             // wireframe: white over the pen as it was
-      {1, 0, gfx::Rgb(204, 204, 255), kBlue},    // painted with the mesh in the entry colour
-      {2, 0, gfx::Rgb(204, 204, 255), gfx::Rgb(204, 204, 255)},  // painted, no mesh
-      {1, 1, gfx::Rgb(230, 230, 230), gfx::kBlack},              // grey: black mesh
-      {0, 2, gfx::kWhite, gfx::kBlack},
+      {0, kOutputColour, gfx::kWhite, 0x123456},           // wireframe: white over the pen as it was
+      {1, kOutputColour, gfx::Rgb(204, 204, 255), kBlue},  // painted with the mesh in the entry colour
+      {2, kOutputColour, gfx::Rgb(204, 204, 255), gfx::Rgb(204, 204, 255)},  // painted, no mesh
+      {1, kOutputGrey, gfx::Rgb(230, 230, 230), gfx::kBlack},                // grey: black mesh
+      {0, kOutputBlackAndWhite, gfx::kWhite, gfx::kBlack},
   };
   for (const Row& r : rows) {
     doc.SurfaceDrawMode = static_cast<uint8_t>(r.mode);

@@ -109,7 +109,7 @@ TEST_F(Clip, DashedSegmentsAndDragTimeDots) {
   // Dashes of 6 and gaps of 3 pixels across 100 pixels: 12 dashes.
   EXPECT_EQ(c.OpsOf(gfx::OpKind::StrokePath).size(), 12u);
   c.Clear();
-  modes.SnapMode = 1;
+  modes.SnapMode = kSnapDragging;
   DrawWorldSegment(c, 1, DashPattern(1), -5, 0, 5, 0);
   ASSERT_EQ(c.OpsOf(gfx::OpKind::Polyline).size(), 1u);
   const gfx::Pen dots = c.OpsOf(gfx::OpKind::Polyline)[0].pen;

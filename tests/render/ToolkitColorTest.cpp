@@ -30,9 +30,10 @@ TEST_F(Colours, OutputModeTable) {
     bool pale;
     gfx::Color in, out;
   } rows[] = {
-      {0, false, 0x0000FF, 0x0000FF}, {1, false, 0x0000FF, 0x808080}, {2, false, 0x0000FF, 0x000000},
-      {2, false, 0xFFFFFF, 0x000000}, {0, true, 0x000000, 0x999999},  {1, true, 0x0000FF, 0xCCCCCC},
-      {2, true, 0x0000FF, 0x000000},
+      {kOutputColour, false, 0x0000FF, 0x0000FF},       {kOutputGrey, false, 0x0000FF, 0x808080},
+      {kOutputBlackAndWhite, false, 0x0000FF, 0x000000}, {kOutputBlackAndWhite, false, 0xFFFFFF, 0x000000},
+      {kOutputColour, true, 0x000000, 0x999999},        {kOutputGrey, true, 0x0000FF, 0xCCCCCC},
+      {kOutputBlackAndWhite, true, 0x0000FF, 0x000000},
   };
   for (const Row& r : rows) {
     modes.OutputColorMode = static_cast<uint8_t>(r.mode);
@@ -41,7 +42,7 @@ TEST_F(Colours, OutputModeTable) {
     EXPECT_EQ(OutputColor(r.in), r.out) << r.mode << " " << r.pale;
   }
   // Pale needs both bytes.
-  modes.OutputColorMode = 0;
+  modes.OutputColorMode = kOutputColour;
   settings.AfterImagePale = 1;
   settings.AfterImageColorMode = 0;
   EXPECT_EQ(OutputColor(0x000000), 0x000000u);
@@ -53,7 +54,7 @@ TEST_F(Colours, OutputModeOnCanvases) {
   c.font.color = 0x00FF00;
   ApplyOutputModeToCanvas(c);
   EXPECT_EQ(c.pen.color, 0x0000FFu);
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   ApplyOutputModeToCanvas(c);
   EXPECT_EQ(c.pen.color, 0x808080u);
   EXPECT_EQ(c.font.color, 0u);
@@ -65,19 +66,19 @@ TEST_F(Colours, OutputModeOnCanvases) {
   ApplyOutputModeToMetafile();
   EXPECT_EQ(mf.pen.color, 0x808080u);
   EXPECT_EQ(mf.brush.color, 0x808080u);
-  modes.OutputColorMode = 2;
+  modes.OutputColorMode = kOutputBlackAndWhite;
   ApplyOutputModeToMetafile();
   EXPECT_EQ(mf.brush.color, 0u);
 }
 
 TEST_F(Colours, TablesOfKindsHatchesAndDashes) {
-  EXPECT_EQ(KindDefaultColor(1, 7), 0x800040u);
-  EXPECT_EQ(KindDefaultColor(2, 7), 0x8000FFu);
-  EXPECT_EQ(KindDefaultColor(5, 7), 0x8000FFu);
-  EXPECT_EQ(KindDefaultColor(3, 7), 0xFF0080u);
+  EXPECT_EQ(KindDefaultColor(kKindExplicit, 7), 0x800040u);
+  EXPECT_EQ(KindDefaultColor(kKindDerivative, 7), 0x8000FFu);
+  EXPECT_EQ(KindDefaultColor(kKindParametric, 7), 0x8000FFu);
+  EXPECT_EQ(KindDefaultColor(kKindRelation, 7), 0xFF0080u);
   EXPECT_EQ(KindDefaultColor(4, 7), 0x408000u);
-  EXPECT_EQ(KindDefaultColor(6, 7), 0u);
-  EXPECT_EQ(KindDefaultColor(8, 7), 7u);
+  EXPECT_EQ(KindDefaultColor(kKindPolar, 7), 0u);
+  EXPECT_EQ(KindDefaultColor(kKindPoint, 7), 7u);
   EXPECT_EQ(HatchBrushStyle(1), gfx::BrushStyle::BDiagonal);
   EXPECT_EQ(HatchBrushStyle(2), gfx::BrushStyle::FDiagonal);
   EXPECT_EQ(HatchBrushStyle(3), gfx::BrushStyle::DiagCross);
@@ -155,7 +156,7 @@ TEST_F(Colours, ValueBoxStyle) {
   EXPECT_EQ(c.pen.color, 0u);
   EXPECT_TRUE(c.font.style & gfx::fontstyle::kBold);
   EXPECT_EQ(c.font.height, -32);
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   SetValueBoxStyle(c);
   EXPECT_EQ(c.brush.color, 0xFFFFFFu);
 }

@@ -146,7 +146,7 @@ TEST_F(Figures, TheMetafileTakesTheDrawingInTheOutputMode) {
   settings.DrawToMetafile = 1;
   settings.MetafileCanvas = &mf;
   settings.OutputScale = 3;
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   bitmap.pen.color = 0x0000FF;
   bitmap.pen.width = 1;
   DrawWorldSegment(bitmap, 0, DashPattern(1), -1, 0, 1, 0);

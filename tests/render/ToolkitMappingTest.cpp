@@ -92,9 +92,10 @@ TEST_F(Mapping, LogarithmicCoordinates) {
     bool ok;
     Extended lx, ly;
   } rows[] = {
-      {2, 3, 100, true, 3, 2},    {2, 3, 0, false, 3, 0},     {3, 10, 0.01L, true, 1, -2},
-      {3, -1, 10, false, -1, 10}, {4, 1000, -5, true, 3, -5}, {0, -1, -1, true, -1, -1},
-      {1, 0, -2, true, 0, -2},
+      {kVerticalSemiLog, 3, 100, true, 3, 2},      {kVerticalSemiLog, 3, 0, false, 3, 0},
+      {kLogLog, 10, 0.01L, true, 1, -2},           {kLogLog, -1, 10, false, -1, 10},
+      {kHorizontalSemiLog, 1000, -5, true, 3, -5}, {kCartesian, -1, -1, true, -1, -1},
+      {kPolarCoordinates, 0, -2, true, 0, -2},
   };
   for (const Row& r : rows) {
     doc.CoordinateSystem = static_cast<uint8_t>(r.system);

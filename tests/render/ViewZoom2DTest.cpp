@@ -102,11 +102,11 @@ TEST_F(ViewZoomTest, TheAnimationsZoomAboutTheirPoint) {
   } animation;
   SetRedrawHost(&animation);
   doc.ViewRange = {-5, 5, -5, 5};
-  modes.AnimationMode = 3;
+  modes.AnimationMode = kAnimationMeanRate;
   EXPECT_TRUE(ZoomStep(kZoomIn));
   ExpectView({1 - 6 / 1.41421356L, 1 + 4 / 1.41421356L, 1 - 6 / 1.41421356L, 1 + 4 / 1.41421356L}, "mean rate");
 
-  modes.AnimationMode = 0;  // not animating: about the centre
+  modes.AnimationMode = kAnimationNormal;  // not animating: about the centre
   doc.ViewRange = {-5, 5, -5, 5};
   EXPECT_TRUE(ZoomStep(kZoomIn4));
   ExpectView({-1.25L, 1.25L, -1.25L, 1.25L}, "normal");

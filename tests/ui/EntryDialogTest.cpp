@@ -67,7 +67,7 @@ class EntryDialogTest : public EntryFormTest {
 
 TEST_F(EntryDialogTest, ANewPointIsEnteredThroughTheDialogAndTheKeyboard) {
   AddPoint('A', "0", "0");
-  const int point = NewPoint('E', 255);
+  const int point = NewPoint('E', kByCoordinates);
   Refresh();
   Timer1().SetBackend(std::make_unique<platform::QtTimerBackend>());
 

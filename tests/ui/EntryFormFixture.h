@@ -69,7 +69,7 @@ class EntryFormTest : public UiStateTest {
     return KindGroupStart(kind) + doc.KindCounts[kind] - 1;
   }
   // A point: by coordinates when x and y are given, else constructed by `code`.
-  static int AddPoint(char letter, const char* x, const char* y, int code = 255) {
+  static int AddPoint(char letter, const char* x, const char* y, int code = kByCoordinates) {
     const int e = Add(kKindPoint, code, {x, y, "", "0"});
     doc.FigureTable[e].letter = static_cast<uint8_t>(PointNumber(letter));
     doc.FigureTable[e].texts[2] = std::string(1, letter);
@@ -106,7 +106,7 @@ class EntryFormTest : public UiStateTest {
   // A correction of the entry, its copy taken as the navigator takes it.
   EntryFormController& Correct(int entry) {
     SavedEntryCopy = doc.FigureTable[entry];
-    return Open(entry, doc.Dimension == 3 ? 4 : 1);
+    return Open(entry, doc.Dimension == kSpace ? 4 : 1);
   }
 
   ScriptedEntryInput input;

@@ -34,7 +34,7 @@ class EntryFormFlowTest : public EntryFormTest {
     AddPoint('B', "3", "0");
     AddPoint('C', "0", "3");
     AddPoint('D', "1", "1");
-    Add(kKindFigure, 8, {"A", "3"});
+    Add(kKindFigure, kCircle, {"A", "3"});
     doc.FigureTable[KindGroupStart(kKindFigure)].letter = static_cast<uint8_t>(PointNumber('A'));
     Refresh();
   }
@@ -46,57 +46,63 @@ class EntryFormFlowTest : public EntryFormTest {
 
 TEST_F(EntryFormFlowTest, NewEntriesOfEveryKindAskTheirFieldsInTurn) {
   const std::vector<NewEntryCase> cases = {
-      {"explicit", 2, 1, 255, 0, {Type("x^2")}, {{"陽関数　ｙ＝f(x) のf(x)", 0}}, {"x^2"}, 255, false, nullptr},
-      {"inequality", 2, 3, 255, 0, {Type("x^2+y^2<4")}, {{"ｘとｙの式の表す図形", 2}}, {"x^2+y^2<4"}, 255, false,
-       "等号や不等号を使った数式"},
+      {"explicit", kPlane, kKindExplicit, 255, 0, {Type("x^2")}, {{"陽関数　ｙ＝f(x) のf(x)", 0}}, {"x^2"}, 255, false,
+       nullptr},
+      {"inequality", kPlane, kKindRelation, 255, 0, {Type("x^2+y^2<4")}, {{"ｘとｙの式の表す図形", 2}}, {"x^2+y^2<4"},
+       255, false, "等号や不等号を使った数式"},
       // Curves go on to the range of t, without which they draw nothing.
-      {"parametric", 2, 5, 255, 0, {Type("cos(t)"), Type("sin(t)"), Type("0"), Type("6")},
+      {"parametric", kPlane, kKindParametric, 255, 0, {Type("cos(t)"), Type("sin(t)"), Type("0"), Type("6")},
        {{"媒介変数　x=f(t) のf(t)", 3}, {"媒介変数　y=g(t) のg(t)", 3}, {"範囲の下限", 12}, {"範囲の上限", 12}},
        {"cos(t)", "sin(t)", "0", "6"}, 255, true, nullptr},
-      {"polar", 2, 6, 255, 0, {Type("1+cos(t)"), Type("-1"), Type("3")},
+      {"polar", kPlane, kKindPolar, 255, 0, {Type("1+cos(t)"), Type("-1"), Type("3")},
        {{"極方程式　r=f(t) のf(t)", 3}, {"範囲の下限", 12}, {"範囲の上限", 12}}, {"1+cos(t)", "", "", "-1", "3"}, 255,
        true, nullptr},
-      {"segment", 2, 7, 255, 0, {Tool(3), Pick('A'), Pick('B')}, {}, {"A", "B"}, 3, false, "線分AB"},
-      {"polyline", 2, 7, 255, 0, {Tool(6), Pick('A'), PaletteOk(), Pick('B'), Pick('C'), PaletteOk()}, {},
-       {"ABC"}, 6, false, "ABCを結んだ折れ線"},
-      {"circle", 2, 7, 255, 0, {Tool(8), Pick('A'), Type("2")}, {{"半径", 0}}, {"A", "2"}, 8, false,
-       "中心A半径2の円"},
-      {"line by direction", 2, 7, 255, 0, {Tool(1), Pick('B'), Type("1"), Type("2")},
-       {{"x方向の値", 0}, {"y方向の値", 0}}, {"B", "1", "2"}, 1, false, "点Bと方向で決まる直線"},
-      {"angle mark", 2, 7, 255, 0, {Tool(12), Pick('A'), Pick('B'), Pick('C')}, {}, {"ABC", "20"}, 12, false,
-       "∠ABCの補助線"},
-      {"arc", 2, 7, 255, 0, {Tool(11), Pick('B'), Pick('A'), Type("1")}, {{"回転角", 10}}, {"B", "A", "1"}, 11, false,
-       "Aを中心としBを始点とする弧"},
-      {"point by coordinates", 2, 8, 255, 'E', {Type("1"), Type("2")}, {{"点Eのｘ座標", 11}, {"点Eのｙ座標", 13}},
-       {"1", "2", "E"}, 255, false, "平面の点"},
-      {"division turned general", 2, 8, 20, 'E', {Pick('A'), Pick('B'), Type("2"), Type("-1")},
-       {{"比率１", 10}, {"比率２", 12}}, {"AB", "2", "E", "-1"}, 0, false, "線分ABを 2 ： -1 に分ける点"},
-      {"internal division", 2, 8, 20, 'E', {Pick('A'), Pick('B'), Type("2"), Type("1")},
-       {{"比率１", 10}, {"比率２", 12}}, {"AB", "2", "E", "1"}, 20, false, "線分ABを 2 ： 1 に内分する点"},
-      {"excircle side asked again", 2, 8, 5, 'E',
-       {Pick('A'), Pick('B'), Pick('C'), Pick('A'), Pick('D'), Pick('B'), Pick('C')}, {}, {"ABC", "BC", "E"}, 5, false,
-       "△ABCのBCの外の傍心"},
-      {"centroid", 2, 8, 1, 'E', {Pick('A'), Pick('B'), Pick('C')}, {}, {"ABC", "", "E"}, 1, false, "△ABCの重心"},
-      {"foot of a perpendicular", 2, 8, 6, 'E', {Pick('D'), Pick('A'), Pick('B')}, {}, {"D", "AB", "E"}, 6, false,
-       "点Dから直線ABに下した垂線の足"},
-      {"rotation", 2, 8, 9, 'E', {Pick('A'), Pick('B'), Type("1")}, {{"回転角", 10}}, {"A", "B", "E", "1"}, 9, false,
-       nullptr},
-      {"on a circle", 2, 8, 10, 'E', {Figure(1), Type("1")}, {{"角位置", 10}}, {"1", "1", "E"}, 10, false,
-       "円s1上の点"},
-      {"surface", 3, 1, 255, 0, {Type("x^2+y^2")}, {{"3D陽関数　Z＝f(x,y) のf(x,y)", 1}}, {"x^2+y^2"}, 255, false,
-       "３Ｄ陽 関 数 f(x,y)"},
-      {"space curve", 3, 5, 255, 0, {Type("cos(t)"), Type("sin(t)"), Type("t"), Type("0"), Type("12")},
+      {"segment", kPlane, kKindFigure, 255, 0, {Tool(3), Pick('A'), Pick('B')}, {}, {"A", "B"}, kMarkedSegment, false,
+       "線分AB"},
+      {"polyline", kPlane, kKindFigure, 255, 0, {Tool(6), Pick('A'), PaletteOk(), Pick('B'), Pick('C'), PaletteOk()},
+       {}, {"ABC"}, kPolyline, false, "ABCを結んだ折れ線"},
+      {"circle", kPlane, kKindFigure, 255, 0, {Tool(8), Pick('A'), Type("2")}, {{"半径", 0}}, {"A", "2"}, kCircle,
+       false, "中心A半径2の円"},
+      {"line by direction", kPlane, kKindFigure, 255, 0, {Tool(1), Pick('B'), Type("1"), Type("2")},
+       {{"x方向の値", 0}, {"y方向の値", 0}}, {"B", "1", "2"}, kLineByDirection, false, "点Bと方向で決まる直線"},
+      {"angle mark", kPlane, kKindFigure, 255, 0, {Tool(12), Pick('A'), Pick('B'), Pick('C')}, {}, {"ABC", "20"},
+       kAngleMark, false, "∠ABCの補助線"},
+      {"arc", kPlane, kKindFigure, 255, 0, {Tool(11), Pick('B'), Pick('A'), Type("1")}, {{"回転角", 10}},
+       {"B", "A", "1"}, kArcAboutCentre, false, "Aを中心としBを始点とする弧"},
+      {"point by coordinates", kPlane, kKindPoint, kByCoordinates, 'E', {Type("1"), Type("2")},
+       {{"点Eのｘ座標", 11}, {"点Eのｙ座標", 13}}, {"1", "2", "E"}, kByCoordinates, false, "平面の点"},
+      {"division turned general", kPlane, kKindPoint, kInternalDivision, 'E',
+       {Pick('A'), Pick('B'), Type("2"), Type("-1")}, {{"比率１", 10}, {"比率２", 12}}, {"AB", "2", "E", "-1"},
+       kDivisionPoint, false, "線分ABを 2 ： -1 に分ける点"},
+      {"internal division", kPlane, kKindPoint, kInternalDivision, 'E', {Pick('A'), Pick('B'), Type("2"), Type("1")},
+       {{"比率１", 10}, {"比率２", 12}}, {"AB", "2", "E", "1"}, kInternalDivision, false,
+       "線分ABを 2 ： 1 に内分する点"},
+      {"excircle side asked again", kPlane, kKindPoint, kExcentre, 'E',
+       {Pick('A'), Pick('B'), Pick('C'), Pick('A'), Pick('D'), Pick('B'), Pick('C')}, {}, {"ABC", "BC", "E"}, kExcentre,
+       false, "△ABCのBCの外の傍心"},
+      {"centroid", kPlane, kKindPoint, kCentroid, 'E', {Pick('A'), Pick('B'), Pick('C')}, {}, {"ABC", "", "E"},
+       kCentroid, false, "△ABCの重心"},
+      {"foot of a perpendicular", kPlane, kKindPoint, kFoot, 'E', {Pick('D'), Pick('A'), Pick('B')}, {},
+       {"D", "AB", "E"}, kFoot, false, "点Dから直線ABに下した垂線の足"},
+      {"rotation", kPlane, kKindPoint, kRotation, 'E', {Pick('A'), Pick('B'), Type("1")}, {{"回転角", 10}},
+       {"A", "B", "E", "1"}, kRotation, false, nullptr},
+      {"on a circle", kPlane, kKindPoint, kPointOnCircle, 'E', {Figure(1), Type("1")}, {{"角位置", 10}},
+       {"1", "1", "E"}, kPointOnCircle, false, "円s1上の点"},
+      {"surface", kSpace, kKindExplicit, 255, 0, {Type("x^2+y^2")}, {{"3D陽関数　Z＝f(x,y) のf(x,y)", 1}}, {"x^2+y^2"},
+       255, false, "３Ｄ陽 関 数 f(x,y)"},
+      {"space curve", kSpace, kKindParametric, 255, 0,
+       {Type("cos(t)"), Type("sin(t)"), Type("t"), Type("0"), Type("12")},
        {{"媒介変数　f(t)の入力", 3}, {"媒介変数　g(t)の入力", 3}, {"媒介変数　h(t)の入力", 3}, {"範囲の下限", 12},
-        {"範囲の上限", 12}},
-       {"cos(t)", "sin(t)", "0", "12", "t"}, 255, true, nullptr},
-      {"space point", 3, 8, 255, 'E', {Type("1"), Type("2"), Type("3")},
-       {{"空間の点のｘ座標", 1}, {"空間の点のｙ座標", 1}, {"空間の点のz座標", 1}}, {"1", "2", "E", "3"}, 255, false,
-       "空間の点"},
-      {"space circle by a normal", 3, 7, 255, 0, {Tool(7), Pick('A'), Type("2"), Type("0"), Type("0"), Type("1")},
-       {{"半径", 0}, {"法線のx方向", 0}, {"法線のy方向", 0}, {"法線のz方向", 0}}, {"A", "0", "0", "1", "2"}, 9, false,
-       nullptr},
-      {"space rotation about a line", 3, 8, 34, 'E', {Pick('A'), Pick('B'), Pick('C')}, {}, {"AB", "C", "E"}, 34, true,
-       nullptr},
+        {"範囲の上限", 12}}, {"cos(t)", "sin(t)", "0", "12", "t"}, 255, true, nullptr},
+      {"space point", kSpace, kKindPoint, kByCoordinates, 'E', {Type("1"), Type("2"), Type("3")},
+       {{"空間の点のｘ座標", 1}, {"空間の点のｙ座標", 1}, {"空間の点のz座標", 1}}, {"1", "2", "E", "3"}, kByCoordinates,
+       false, "空間の点"},
+      {"space circle by a normal", kSpace, kKindFigure, 255, 0,
+       {Tool(7), Pick('A'), Type("2"), Type("0"), Type("0"), Type("1")},
+       {{"半径", 0}, {"法線のx方向", 0}, {"法線のy方向", 0}, {"法線のz方向", 0}}, {"A", "0", "0", "1", "2"},
+       kCircleByNormal, false, nullptr},
+      {"space rotation about a line", kSpace, kKindPoint, kRotationAboutAxis, 'E', {Pick('A'), Pick('B'), Pick('C')},
+       {}, {"AB", "C", "E"}, kRotationAboutAxis, true, nullptr},
   };
   for (const NewEntryCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,7 +111,7 @@ TEST_F(EntryFormFlowTest, NewEntriesOfEveryKindAskTheirFieldsInTurn) {
     BuildDocument(c.dimension);
     const int entry = NewEntry(c);
     input.answers.assign(c.answers.begin(), c.answers.end());
-    Enter(entry, c.dimension == 3 ? 3 : 0);
+    Enter(entry, c.dimension == kSpace ? 3 : 0);
 
     std::vector<std::pair<std::string, int>> asked;
     for (const auto& call : input.keyboardCalls) asked.emplace_back(call.caption, call.kind);
@@ -121,12 +127,12 @@ TEST_F(EntryFormFlowTest, NewEntriesOfEveryKindAskTheirFieldsInTurn) {
     }
     if (!form->Closed()) form->EndClicked();
     EXPECT_EQ(ui.InputCancelled, 0);
-    EXPECT_EQ(modes.AnimationMode, 6);
+    EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   }
 }
 
 TEST_F(EntryFormFlowTest, FiguresKeepTheirPointsInTheLetterBytes) {
-  BuildDocument(2);
+  BuildDocument(kPlane);
   const int segment = Add(kKindFigure);
   input.Script({Tool(4), Pick('B'), Pick('C')});
   Enter(segment, 0);
@@ -162,7 +168,7 @@ TEST_F(EntryFormFlowTest, ACancelledStepClosesTheWindowAsCancelled) {
     SCOPED_TRACE(c.name);
     ResetUiStateForTest();
     input = ScriptedEntryInput{};
-    BuildDocument(2);
+    BuildDocument(kPlane);
     const int entry = c.kind == kKindPoint ? NewPoint('E', c.subkind) : Add(c.kind, c.subkind);
     input.answers.assign(c.answers.begin(), c.answers.end());
     Enter(entry, 0);
@@ -181,9 +187,10 @@ TEST_F(EntryFormFlowTest, ACancelledBoundKeepsTheNewCurveAsEntered) {
     std::array<const char*, 5> texts;
   };
   const std::vector<Case> cases = {
-      {"parametric, lower bound", 2, 5, {Type("t"), Type("t^2"), Cancel()}, {"t", "t^2"}},
-      {"polar, upper bound", 2, 6, {Type("2"), Type("0"), Cancel()}, {"2", "", "", "0"}},
-      {"space curve, lower bound", 3, 5, {Type("t"), Type("t"), Type("t"), Cancel()}, {"t", "t", "", "", "t"}},
+      {"parametric, lower bound", kPlane, kKindParametric, {Type("t"), Type("t^2"), Cancel()}, {"t", "t^2"}},
+      {"polar, upper bound", kPlane, kKindPolar, {Type("2"), Type("0"), Cancel()}, {"2", "", "", "0"}},
+      {"space curve, lower bound", kSpace, kKindParametric, {Type("t"), Type("t"), Type("t"), Cancel()},
+       {"t", "t", "", "", "t"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,7 +199,7 @@ TEST_F(EntryFormFlowTest, ACancelledBoundKeepsTheNewCurveAsEntered) {
     BuildDocument(c.dimension);
     const int entry = Add(c.kind);
     input.answers.assign(c.answers.begin(), c.answers.end());
-    Enter(entry, c.dimension == 3 ? 3 : 0);
+    Enter(entry, c.dimension == kSpace ? 3 : 0);
     EXPECT_TRUE(form->Closed());
     EXPECT_FALSE(form->Cancelled());
     EXPECT_EQ(ui.InputCancelled, 0);
@@ -203,11 +210,11 @@ TEST_F(EntryFormFlowTest, ACancelledBoundKeepsTheNewCurveAsEntered) {
 }
 
 TEST_F(EntryFormFlowTest, OnlyNewEntriesAndChosenConstructionsStartTheInput) {
-  BuildDocument(2);
+  BuildDocument(kPlane);
   const int function = Add(kKindExplicit, 255, {"x"});
   Open(function, 1);
   EXPECT_NE(Timer1().JobCode, job::EntryInput);
-  const int sequence = NewPoint('E', 100);
+  const int sequence = NewPoint('E', kPointSequence);
   Open(sequence, 0);
   EXPECT_NE(Timer1().JobCode, job::EntryInput);
   ui.PointConstructionChosen = 1;
@@ -217,12 +224,12 @@ TEST_F(EntryFormFlowTest, OnlyNewEntriesAndChosenConstructionsStartTheInput) {
 }
 
 TEST_F(EntryFormFlowTest, ATriangleCentreTurnedIntoAnotherKeepsItsVertices) {
-  BuildDocument(2);
-  const int centre = NewPoint('E', 1);
+  BuildDocument(kPlane);
+  const int centre = NewPoint('E', kCentroid);
   doc.FigureTable[centre].texts[0] = "ABC";
   SavedEntryCopy = doc.FigureTable[centre];
   // The navigator's point menu chose the circumcentre: it cleared the texts.
-  doc.FigureTable[centre].subkind = 2;
+  doc.FigureTable[centre].subkind = kCircumcentre;
   doc.FigureTable[centre].texts[0].clear();
   ui.PointConstructionChosen = 1;
   Open(centre, 1);
@@ -242,14 +249,14 @@ TEST_F(EntryFormFlowTest, CorrectionsCancelledGiveTheSavedEntryBack) {
     std::function<void(EntryFormController&)> edit;
   };
   const std::vector<Case> cases = {
-      {"explicit", 2, [] { return Add(kKindExplicit, 255, {"x^2"}); }, {Type("x^3")},
+      {"explicit", kPlane, [] { return Add(kKindExplicit, 255, {"x^2"}); }, {Type("x^3")},
        [](EntryFormController& f) {
          f.EditField(F::Equ1);
          f.SetDashed(true);
          f.SetPenWidth(3);
          f.ChooseColour();
        }},
-      {"parametric", 2, [] { return Add(kKindParametric, 255, {"t", "t^2", "0", "1"}); }, {Type("-1"), Type("2t")},
+      {"parametric", kPlane, [] { return Add(kKindParametric, 255, {"t", "t^2", "0", "1"}); }, {Type("-1"), Type("2t")},
        [](EntryFormController& f) {
          f.EditField(F::Min);
          f.EditField(F::Equ2);
@@ -257,7 +264,7 @@ TEST_F(EntryFormFlowTest, CorrectionsCancelledGiveTheSavedEntryBack) {
        }},
       {"segment", 2,
        [] {
-         const int e = Add(kKindFigure, 3, {"A", "B"});
+         const int e = Add(kKindFigure, kMarkedSegment, {"A", "B"});
          doc.FigureTable[e].letter = static_cast<uint8_t>(PointNumber('A'));
          doc.FigureTable[e].letter2 = static_cast<uint8_t>(PointNumber('B'));
          return e;
@@ -267,14 +274,14 @@ TEST_F(EntryFormFlowTest, CorrectionsCancelledGiveTheSavedEntryBack) {
          f.EditField(F::Equ2);
          f.SetSegmentMark(5);
        }},
-      {"point renamed", 2, [] { return AddPoint('E', "1", "1"); }, {Type("7"), Pick('N')},
+      {"point renamed", kPlane, [] { return AddPoint('E', "1", "1"); }, {Type("7"), Pick('N')},
        [](EntryFormController& f) {
          f.EditField(F::Equ1);
          f.SetLabelText(sj("点"));
          f.SetLabelPosition(9);
          f.ChangePointLetter();
        }},
-      {"space point", 3, [] { return AddPoint('E', "1", "1"); }, {Type("5")},
+      {"space point", kSpace, [] { return AddPoint('E', "1", "1"); }, {Type("5")},
        [](EntryFormController& f) { f.EditField(F::Equ22); }},
   };
   for (const Case& c : cases) {
@@ -304,7 +311,7 @@ TEST_F(EntryFormFlowTest, CorrectionsCancelledGiveTheSavedEntryBack) {
 }
 
 TEST_F(EntryFormFlowTest, EndingAfterACancelledFieldKeepsTheEdits) {
-  BuildDocument(2);
+  BuildDocument(kPlane);
   const int curve = Add(kKindParametric, 255, {"t", "t", "0", "1"});
   Correct(curve);
   input.Script({Type("t^2"), Cancel()});
@@ -327,7 +334,7 @@ TEST_F(EntryFormFlowTest, EndingAfterACancelledFieldKeepsTheEdits) {
 }
 
 TEST_F(EntryFormFlowTest, TheBoundaryItemAlreadyChosenForgetsNoEdit) {
-  BuildDocument(2);
+  BuildDocument(kPlane);
   const int region = Add(kKindRelation, 255, {"y>x"});
   doc.FigureTable[region].option63 = 2;
   Correct(region);
@@ -351,7 +358,7 @@ TEST_F(EntryFormFlowTest, StyleControlsSetTheirFields) {
     void RefreshRangeForm() override { ++redraws; }
   } shell;
   SetRedrawHost(&shell);
-  BuildDocument(2);
+  BuildDocument(kPlane);
   const int curve = Add(kKindParametric, 255, {"t", "t", "0", "1"});
   Correct(curve);
   input.colours = {0x123456, std::nullopt};
@@ -383,8 +390,8 @@ TEST_F(EntryFormFlowTest, StyleControlsSetTheirFields) {
 }
 
 TEST_F(EntryFormFlowTest, APointSequenceIsEditedInTheSequenceItself) {
-  BuildDocument(2);
-  const int sequence = NewPoint('E', 100);
+  BuildDocument(kPlane);
+  const int sequence = NewPoint('E', kPointSequence);
   std::vector<TSpacePoint>& list = doc.PointSequences[PointNumber('E')];
   list.assign(300, TSpacePoint{});
   for (size_t i = 0; i < list.size(); ++i) list[i].x = static_cast<Extended>(i);
@@ -406,7 +413,7 @@ TEST_F(EntryFormFlowTest, APointSequenceIsEditedInTheSequenceItself) {
 }
 
 TEST_F(EntryFormFlowTest, TheKeyboardOpensBesideTheNavigatorAndTheRangeBesideTheWindow) {
-  BuildDocument(2);
+  BuildDocument(kPlane);
   const int curve = Add(kKindParametric, 255, {"t", "t", "0", "1"});
   Correct(curve);
   form->geometry = {10, 140, 30};
@@ -423,7 +430,7 @@ TEST_F(EntryFormFlowTest, TheKeyboardOpensBesideTheNavigatorAndTheRangeBesideThe
 }
 
 TEST_F(EntryFormFlowTest, ShowAndCloseTellTheOtherWindows) {
-  BuildDocument(2);
+  BuildDocument(kPlane);
   const int point = AddPoint('E', "1", "2");
   Correct(point);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"EnableFileMenu 0", "HideParameterPanel", "UpdateMenuState 0",
@@ -432,14 +439,14 @@ TEST_F(EntryFormFlowTest, ShowAndCloseTellTheOtherWindows) {
   EXPECT_EQ(modes.LabelsShown, 1);
   EXPECT_EQ(form->geometry.top, 140);
   host.calls.clear();
-  modes.SnapMode = 1;
-  doc.FigureTable[point].dragClass = 10;
+  modes.SnapMode = kSnapDragging;
+  doc.FigureTable[point].dragClass = kDragNothing;
   form->EndClicked();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"SetPointGuideShown 0", "EnableFileMenu 1", "UpdateMenuState 1",
                                                   "EnableGraphPopupMenu 1"}));
   EXPECT_EQ(ui.SubFormOpen, 0);
-  EXPECT_EQ(modes.SnapMode, 2);
-  EXPECT_EQ(doc.FigureTable[point].dragClass, 0);  // classified again: both coordinates constant
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
+  EXPECT_EQ(doc.FigureTable[point].dragClass, kDragXYZ);  // classified again: both coordinates constant
   EXPECT_EQ(Timer1().JobCode, job::FreeEntryWindow);
   EXPECT_TRUE(Timer1().Enabled());
 

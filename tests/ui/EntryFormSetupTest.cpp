@@ -144,8 +144,8 @@ TEST_F(EntryFormSetupTest, EntriesSetTheirTitleCaptionsAndRows) {
 
 TEST_F(EntryFormSetupTest, FieldsShowTheirTexts) {
   AddPoint('A', "0", "0");
-  const int circle = Add(kKindFigure, 8, {"A", "2"});
-  const int point = NewPoint('E', 13);
+  const int circle = Add(kKindFigure, kCircle, {"A", "2"});
+  const int point = NewPoint('E', kCircleIntersection);
   doc.FigureTable[point].texts[0] = "1";
   doc.FigureTable[point].texts[1] = "2";
   Refresh();
@@ -170,9 +170,12 @@ TEST_F(EntryFormSetupTest, TheDerivativeButtonIsOfferedForAFunctionWithoutOne) {
     bool offered;
   };
   const Case cases[] = {
-      {"offered", 39, 0, 1, 0, "x^2", true},         {"40 entries", 40, 0, 1, 0, "x^2", false},
-      {"logarithmic axes", 39, 2, 1, 0, "x^2", false}, {"has one", 39, 0, 1, 2, "x^2", false},
-      {"new entry", 39, 0, 0, 0, "x^2", false},        {"an equation", 39, 1, 1, 0, "x^2=1", false},
+      {"offered", 39, kCartesian, 1, 0, "x^2", true},
+      {"40 entries", 40, kCartesian, 1, 0, "x^2", false},
+      {"logarithmic axes", 39, kVerticalSemiLog, 1, 0, "x^2", false},
+      {"has one", 39, kCartesian, 1, 2, "x^2", false},
+      {"new entry", 39, kCartesian, 0, 0, "x^2", false},
+      {"an equation", 39, kPolarCoordinates, 1, 0, "x^2=1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,7 +241,7 @@ TEST_F(EntryFormSetupTest, AFigureChangesItsType) {
   AddPoint('A', "0", "0");
   AddPoint('B', "3", "0");
   AddPoint('C', "0", "3");
-  const int segment = Add(kKindFigure, 3, {"A", "B"});
+  const int segment = Add(kKindFigure, kMarkedSegment, {"A", "B"});
   doc.FigureTable[segment].letter = static_cast<uint8_t>(PointNumber('A'));
   doc.FigureTable[segment].letter2 = static_cast<uint8_t>(PointNumber('B'));
   doc.FigureTable[segment].dashed = 1;
@@ -248,7 +251,7 @@ TEST_F(EntryFormSetupTest, AFigureChangesItsType) {
   Correct(segment);
   input.Script({Tool(5)});
   form->ChangeFigureType();
-  EXPECT_EQ(doc.FigureTable[segment].subkind, 5);
+  EXPECT_EQ(doc.FigureTable[segment].subkind, kRay);
   EXPECT_EQ(doc.FigureTable[segment].texts[0], "A");
   EXPECT_EQ(doc.FigureTable[segment].dashed, 1);
   EXPECT_TRUE(input.keyboardCalls.empty());
@@ -259,12 +262,12 @@ TEST_F(EntryFormSetupTest, AFigureChangesItsType) {
   input.Script({Tool(8), Pick('C'), Cancel()});
   form->ChangeFigureType();
   EXPECT_EQ(doc.FigureTable[segment], ray);
-  EXPECT_EQ(form->FigureToolCode, 5);
+  EXPECT_EQ(form->FigureToolCode, kRay);
   // Its old second end may be the centre.
   input.Script({Tool(8), Pick('B'), Type("2")});
   form->ChangeFigureType();
   const Tfuncprop& circle = doc.FigureTable[segment];
-  EXPECT_EQ(circle.subkind, 8);
+  EXPECT_EQ(circle.subkind, kCircle);
   EXPECT_EQ(circle.texts[0], "B");
   EXPECT_EQ(circle.texts[1], "2");
   EXPECT_EQ(circle.dashed, 0);
@@ -280,9 +283,9 @@ TEST_F(EntryFormSetupTest, AFigureChangesItsType) {
 
 TEST_F(EntryFormSetupTest, ANewPointNamedAgainTakesItsNewLetterAsLabel) {
   AddPoint('A', "0", "0");
-  const int segment = Add(kKindFigure, 3, {"A", "E"});
+  const int segment = Add(kKindFigure, kMarkedSegment, {"A", "E"});
   doc.FigureTable[segment].letter2 = static_cast<uint8_t>(PointNumber('E'));
-  const int point = NewPoint('E', 255);
+  const int point = NewPoint('E', kByCoordinates);
   Refresh();
   input.Script({Type("1"), Type("2")});
   Enter(point, 0);

@@ -21,10 +21,10 @@ TEST_F(GraphMouseTest, TheReadOutSnapsWithinTwoPixelsOfTheGrid) {
     const char* x;
   };
   const Case cases[] = {
-      {1, 301, "1.00"},  // 1.02
-      {1, 303, "1.06"},
-      {2, 276, "0.50"},  // 0.52, dense grid: half steps
-      {1, 276, "0.52"},
+      {kGridNormal, 301, "1.00"},  // 1.02
+      {kGridNormal, 303, "1.06"},
+      {kGridDense, 276, "0.50"},  // 0.52: half steps
+      {kGridNormal, 276, "0.52"},
   };
   for (const Case& c : cases) {
     doc.GridSettings.kind = static_cast<uint8_t>(c.grid);
@@ -48,12 +48,12 @@ TEST_F(GraphMouseTest, HoverPicksShownValidDraggablePoints) {
       {"2 pixels away", [] {}, 2, true},
       {"4 pixels away", [] {}, 4, false},
       {"hidden", [a] { doc.FigureTable[a].shown = 0; }, 0, false},
-      {"not draggable", [a] { doc.FigureTable[a].dragClass = 10; }, 0, false},
+      {"not draggable", [a] { doc.FigureTable[a].dragClass = kDragNothing; }, 0, false},
       {"invalid", [] { doc.PointSequences[1][0].valid = 0; }, 0, false},
   };
   for (const Case& c : cases) {
     doc.FigureTable[a].shown = 1;
-    doc.FigureTable[a].dragClass = 1;
+    doc.FigureTable[a].dragClass = kDragXY;
     PrepareRedraw();
     c.change();
     mouse->Move(Px(1) + c.dx, Py(1));
@@ -89,9 +89,9 @@ TEST_F(GraphMouseTest, DraggingAPointRewritesItsTextsByClassAndTellsTheMacros) {
     std::vector<std::pair<int, Extended>> changes;
   };
   const Case cases[] = {
-      {"1", "1", 1, 2, -1, {{101, 2}, {102, -1}}},
-      {"1", "a", 2, 2, 1, {{101, 2}}},
-      {"a", "1", 3, 1, -1, {{102, -1}}},
+      {"1", "1", kDragXY, 2, -1, {{101, 2}, {102, -1}}},
+      {"1", "a", kDragX, 2, 1, {{101, 2}}},
+      {"a", "1", kDragY, 1, -1, {{102, -1}}},
   };
   for (const Case& c : cases) {
     ResetUiStateForTest();
@@ -108,12 +108,12 @@ TEST_F(GraphMouseTest, DraggingAPointRewritesItsTextsByClassAndTellsTheMacros) {
     const TSpacePoint& p = doc.PointSequences[1][0];
     EXPECT_NEAR(p.x, c.x2, 1e-9) << c.dragClass;
     EXPECT_NEAR(p.y, c.y2, 1e-9) << c.dragClass;
-    EXPECT_EQ(doc.FigureTable[e].texts[0], c.dragClass == 3 ? "a" : "2.00");
-    EXPECT_EQ(doc.FigureTable[e].texts[1], c.dragClass == 2 ? "a" : "-1.00");
+    EXPECT_EQ(doc.FigureTable[e].texts[0], c.dragClass == kDragY ? "a" : "2.00");
+    EXPECT_EQ(doc.FigureTable[e].texts[1], c.dragClass == kDragX ? "a" : "-1.00");
     ASSERT_EQ(macros.lists.size(), 1u);
     EXPECT_EQ(macros.lists[0], c.changes);
     EXPECT_EQ(settings.ValueChangeList, nullptr);
-    EXPECT_EQ(modes.SnapMode, 2);
+    EXPECT_EQ(modes.SnapMode, kSnapIdle);
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(window.listRebuilds, 1);
   }
@@ -121,7 +121,7 @@ TEST_F(GraphMouseTest, DraggingAPointRewritesItsTextsByClassAndTellsTheMacros) {
 
 TEST_F(GraphMouseTest, ATickDrawsOnlyWhenTheMouseMoved) {
   PressOnPointA();
-  EXPECT_EQ(modes.SnapMode, 1);
+  EXPECT_EQ(modes.SnapMode, kSnapDragging);
   EXPECT_EQ(timer.JobCode, job::DragReadouts);
   EXPECT_EQ(timer.Interval(), kFastInterval);
   backend->advance(3 * kFastInterval);
@@ -144,7 +144,7 @@ TEST_F(GraphMouseTest, ALostGrabEndsTheDrag) {
   PressOnPointA();
   mouse->Move(Px(3), Py(1));
   mouse->Cancel();
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(doc.FigureTable[1].texts[0], "3.00");
   EXPECT_EQ(macros.lists.size(), 1u);
@@ -158,13 +158,13 @@ TEST_F(GraphMouseTest, RadiusAngleAndRatioDrags) {
   AddTestPoint('C', {"0", "0"});
   AddTestPoint('A', {"-4", "-4"});
   AddTestPoint('B', {"-1", "-4"});
-  const int circle = AddTestFigure(8, {"C", "1"}, 'C');
+  const int circle = AddTestFigure(kCircle, {"C", "1"}, 'C');
   const int onCircle = AddTestPoint('L', {"1", "0.5", "L"}, 10);
   const int division = AddTestPoint('E', {"AB", "1", "E", "2"}, 0);
   Ready();
-  ASSERT_EQ(doc.FigureTable[circle].dragClass, 9);
-  ASSERT_EQ(doc.FigureTable[onCircle].dragClass, 8);
-  ASSERT_EQ(doc.FigureTable[division].dragClass, 7);
+  ASSERT_EQ(doc.FigureTable[circle].dragClass, kDragRadius);
+  ASSERT_EQ(doc.FigureTable[onCircle].dragClass, kDragAngle);
+  ASSERT_EQ(doc.FigureTable[division].dragClass, kDragRatio);
 
   // The radius dragged to 2.97 becomes 3: within a pixel of a whole number.
   Ink(Px(1), Py(0));
@@ -203,11 +203,11 @@ TEST_F(GraphMouseTest, RadiusAngleAndRatioDrags) {
 TEST_F(GraphMouseTest, ShiftingTheViewByDragging) {
   window.shiftDown = true;
   mouse->Press(B::Left, 100, 100);
-  EXPECT_EQ(modes.SnapMode, 0);
+  EXPECT_EQ(modes.SnapMode, kSnapShiftingView);
   EXPECT_NE(window.picture.Pixel(100, 300), gfx::kWhite);  // the cross through the mouse
   mouse->Move(150, 120);
   mouse->Release(B::Left, 150, 120);
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_FALSE(window.shiftDown);
   EXPECT_NEAR(doc.ViewRange.XMin, -6, 1e-9);
   EXPECT_NEAR(doc.ViewRange.XMax, 4, 1e-9);
@@ -243,18 +243,18 @@ TEST_F(GraphMouseTest, WithTheLabelEditorOpenThePressMovesTheLabel) {
   ui.GraphMouseMode = 1;
   labelSelection.CurrentLabelBox = gfx::Rect{100, 100, 200, 150};
   mouse->Press(B::Left, 150, 120);
-  EXPECT_EQ(modes.SnapMode, 3);
+  EXPECT_EQ(modes.SnapMode, kSnapMovingLabel);
   mouse->Move(180, 110);
   mouse->Release(B::Left, 180, 110);
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_EQ(doc.LabelTable[1].shiftLeft, 8 + 30);
   EXPECT_EQ(doc.LabelTable[1].shiftTop, 8 - 10);
   mouse->Press(B::Left, 100, 120);  // on the edge
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
 }
 
 TEST_F(GraphMouseTest, InSpaceAPointMovesOverItsPlaneAndTheWheelRaisesIt) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   ResetSpaceView();
   UpdatePixelSize(0);
   UpdateCamera();
@@ -268,12 +268,12 @@ TEST_F(GraphMouseTest, InSpaceAPointMovesOverItsPlaneAndTheWheelRaisesIt) {
   };
   const int a = AddTestPoint('A', {"1", "1", "A", "0.48"});
   Ready();
-  ASSERT_EQ(doc.FigureTable[a].dragClass, 0);
+  ASSERT_EQ(doc.FigureTable[a].dragClass, kDragXYZ);
   const auto [ax, ay] = seen(1, 1, 0.48L);
   mouse->Move(ax, ay);
   EXPECT_EQ(ui.DragTarget[0], a);
   mouse->Press(B::Left, ax, ay);
-  EXPECT_EQ(modes.SnapMode, 1);
+  EXPECT_EQ(modes.SnapMode, kSnapDragging);
   EXPECT_EQ(window.warps, 1);
   // The mouse lifted onto the point's height: it lands where (2, -1) is seen.
   const auto [bx, by] = seen(2, -1, 0.48L);
@@ -288,7 +288,7 @@ TEST_F(GraphMouseTest, InSpaceAPointMovesOverItsPlaneAndTheWheelRaisesIt) {
     EXPECT_EQ(doc.FigureTable[a].texts[3], z);
   }
   mouse->Release(B::Left, bx, by);
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   // The read-out beside the point goes with it and tells where it is now.
   const auto [cx, cy] = seen(2, -1, 0.58L);
   EXPECT_TRUE(window.infoShown);

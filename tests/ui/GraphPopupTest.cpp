@@ -17,7 +17,7 @@ class GraphPopupTest : public UiStateTest {
 };
 
 TEST_F(GraphPopupTest, ChecksFollowTheDocument) {
-  doc.GridSettings.kind = 2;
+  doc.GridSettings.kind = kGridDense;
   doc.GridSettings.dashed = 1;
   doc.AxisWidth = 2;
   doc.XAxisUnit = 2;
@@ -50,11 +50,11 @@ TEST_F(GraphPopupTest, ItemsShowByModeAxesAndRoomForAPoint) {
   for (const char* name : {"xhn", "xm4", "xm", "xm1", "xm3", "yhn", "ym", "ym2"}) EXPECT_FALSE(Shown(v, name)) << name;
   EXPECT_EQ(doc.CoordinateReadoutShown, 0);  // the read-out follows the axes
 
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   v = PopupMenu1Popup();
   for (const char* name : {"zshow", "jiku", "pplot"}) EXPECT_TRUE(Shown(v, name)) << name;
   for (const char* name : {"kousi", "kousidash", "jikuhaba", "xjiku", "yjiku"}) EXPECT_FALSE(Shown(v, name)) << name;
-  doc.Dimension = 2;
+  doc.Dimension = kPlane;
 
   // Kept after-images, or no room for another point, leave no point to plot.
   settings.AfterImageHistory = new TAfterImageEntry;
@@ -71,9 +71,9 @@ TEST_F(GraphPopupTest, ChoosingAnItemChangesItsSettingAndAsksForTheRedraw) {
     int value;
   };
   const Case cases[] = {
-      {"nkousi", [] { return doc.GridSettings.kind; }, 0},
-      {"dkousi", [] { return doc.GridSettings.kind; }, 2},
-      {"hkousi", [] { return doc.GridSettings.kind; }, 1},
+      {"nkousi", [] { return doc.GridSettings.kind; }, kGridNone},
+      {"dkousi", [] { return doc.GridSettings.kind; }, kGridDense},
+      {"hkousi", [] { return doc.GridSettings.kind; }, kGridNormal},
       {"dashkousi", [] { return doc.GridSettings.dashed; }, 1},
       {"jitukousi", [] { return doc.GridSettings.dashed; }, 0},
       {"hutoi", [] { return doc.AxisWidth; }, 2},

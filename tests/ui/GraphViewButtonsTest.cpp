@@ -59,7 +59,7 @@ TEST_F(GraphViewButtonsTest, AHeldButtonRepeatsUntilItsRelease) {
 }
 
 TEST_F(GraphViewButtonsTest, NothingDuringTheTangentAnimation) {
-  modes.AnimationMode = 5;
+  modes.AnimationMode = kAnimationTangent;
   buttons.Press(5);
   buttons.Click(5);
   buttons.Release();
@@ -68,7 +68,7 @@ TEST_F(GraphViewButtonsTest, NothingDuringTheTangentAnimation) {
 }
 
 TEST_F(GraphViewButtonsTest, SpaceStepsTurnTheViewWithinItsLimits) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   struct Case {
     int code;
     Extended theta, phi;

@@ -59,7 +59,7 @@ TEST_F(GraphWindowLogicTest, SmallAndHeldWindows) {
 }
 
 TEST_F(GraphWindowLogicTest, SpaceKeepsTheDrawingSquare) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   const TViewRange view = doc.ViewRange;
   TResizeResult r = ResizeDrawing(Client(700, 500), remembered);
   EXPECT_EQ(doc.GraphHeight, 500);

@@ -198,13 +198,13 @@ TEST_F(LabelDragTest, APressInsideTheLabelStartsAMove) {
   EXPECT_TRUE(drag.Over(101, 51));
   EXPECT_FALSE(drag.Over(100, 60));  // on the edge
   EXPECT_FALSE(drag.Press(170, 60, picture));
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_TRUE(picture.Ops().empty());
   ui.GraphMouseMode = 0;
   EXPECT_FALSE(drag.Press(120, 60, picture));
   ui.GraphMouseMode = 1;
   EXPECT_TRUE(drag.Press(120, 60, picture));
-  EXPECT_EQ(modes.SnapMode, 3);
+  EXPECT_EQ(modes.SnapMode, kSnapMovingLabel);
   EXPECT_EQ(Outlines(), (std::vector<gfx::Rect>{{100, 50, 160, 70}}));
 }
 
@@ -229,7 +229,7 @@ TEST_F(LabelDragTest, TheOffsetsFollowTheMouseInUnthickenedPixels) {
                                                   {100 + k.dx, 50 + k.dy, 160 + k.dx, 70 + k.dy}}));
     const int before = redraws;
     drag.Release(picture);
-    EXPECT_EQ(modes.SnapMode, 2);
+    EXPECT_EQ(modes.SnapMode, kSnapIdle);
     EXPECT_EQ(redraws, before + 1);
     EXPECT_EQ(Outlines().size(), 4u);
     // Moves after the release change nothing.

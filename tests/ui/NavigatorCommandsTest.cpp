@@ -240,14 +240,14 @@ TEST_F(NavigatorCommandsTest, SwitchingBetweenPlaneAndSpaceAsksAndKeepsTheCommon
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(w.codes, std::vector<int>{13});
   }
-  EXPECT_EQ(doc.Dimension, 2);
+  EXPECT_EQ(doc.Dimension, kPlane);
   EXPECT_EQ(doc.EntryCount, 2);
   {
     Warnings w({true});
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(w.codes, std::vector<int>{13});
   }
-  EXPECT_EQ(doc.Dimension, 3);
+  EXPECT_EQ(doc.Dimension, kSpace);
   ASSERT_EQ(doc.EntryCount, 1);
   EXPECT_EQ(doc.FigureTable[1].kind, kKindParametric);
   EXPECT_EQ(button->text(), "2D");
@@ -260,7 +260,7 @@ TEST_F(NavigatorCommandsTest, SwitchingBetweenPlaneAndSpaceAsksAndKeepsTheCommon
     lpnavi->dimentionClick();
     EXPECT_EQ(w.codes, std::vector<int>{14});
   }
-  EXPECT_EQ(doc.Dimension, 2);
+  EXPECT_EQ(doc.Dimension, kPlane);
   EXPECT_EQ(button->text(), "3D");
   EXPECT_TRUE(lpnavi->ToolButton("intervalBT")->isVisibleTo(lpnavi));
 }
@@ -277,7 +277,7 @@ TEST_F(NavigatorCommandsTest, TheGraphIsSavedInTheFormatOfItsName) {
   RedrawAll();
   const QImage shown = Drawing();
   std::filesystem::create_directories(Path("pics.v2"));
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   for (const char* name : {"pics.v2/g.png", "pics.v2/g.BMP", "pics.v2/g.jpg"}) {
     Answer(Path(name));
     lpnavi->graphsaveClick();
@@ -289,7 +289,7 @@ TEST_F(NavigatorCommandsTest, TheGraphIsSavedInTheFormatOfItsName) {
       EXPECT_TRUE(image == shown) << name;
     }
   }
-  EXPECT_EQ(modes.OutputColorMode, 1);
+  EXPECT_EQ(modes.OutputColorMode, kOutputGrey);
   EXPECT_EQ(LastFileDialog().file.folder, Path("pics.v2"));
   EXPECT_EQ(LastFileDialog().file.filter, "PNGイメージ|*.png|JPEGイメージ|*.jpg|ビットマップ(BMP)|*.bmp");
   EXPECT_TRUE(Messages().empty());
@@ -311,7 +311,7 @@ TEST_F(NavigatorCommandsTest, SerialSavingWritesANumberedFrameOnEveryChange) {
   EXPECT_FALSE(button->isChecked());
   EXPECT_EQ(SerialSave.counter, 0);
 
-  modes.AnimationMode = 0;  // parameter work: every redraw ends a change
+  modes.AnimationMode = kAnimationNormal;  // parameter work: every redraw ends a change
   Answer(Path("a.b/frame.bmp"));
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_TRUE(button->isChecked());
@@ -356,9 +356,9 @@ TEST_F(NavigatorCommandsTest, TheClipboardGetsTheGraphInColourOrBlackAndWhite) {
   for (int dy = -2; dy <= 2; ++dy) red = red || copy.pixel(470, 442 + dy) == qRgb(255, 0, 0);
   EXPECT_TRUE(red);
 
-  modes.OutputColorMode = 1;
+  modes.OutputColorMode = kOutputGrey;
   lpnavi->MenuItem("BlackEclip2")->trigger();
-  EXPECT_EQ(modes.OutputColorMode, 1);
+  EXPECT_EQ(modes.OutputColorMode, kOutputGrey);
   ASSERT_EQ(clipboard.copies, 2);
   bool coloured = false;
   for (int y = 0; y < clipboard.image.height(); y += 3)
@@ -399,7 +399,7 @@ class FailingCanvas final : public gfx::Canvas {
 };
 
 TEST_F(NavigatorCommandsTest, AClipboardCopyWhoseDrawingFailsLeavesNoPictureBehind) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   graph->SwitchTo3D();
   doc.FigureTable[AddTestPoint('A', {"0", "0", "0"})].labelPos = 5;  // the name right below
   FailingCanvas failing;
@@ -458,7 +458,7 @@ TEST_F(NavigatorCommandsTest, ABackgroundPictureIsShownKeptOnFailureAndRemovedAg
 TEST_F(NavigatorCommandsTest, ThePopupMenuChangesTheGraphAndPlotsAPoint) {
   const int before = NonWhite(graph->WindowImage(), doc.GraphWidth, doc.GraphHeight);
   graph->PopupMenu1()->Item("nkousi")->trigger();
-  EXPECT_EQ(doc.GridSettings.kind, 0);
+  EXPECT_EQ(doc.GridSettings.kind, kGridNone);
   EXPECT_LT(NonWhite(graph->WindowImage(), doc.GraphWidth, doc.GraphHeight), before / 2);
 
   // "点をプロット" at the pixel the menu was opened on: B, then the entry window finished.
@@ -549,7 +549,7 @@ TEST_F(NavigatorCommandsTest, HelpPagesOpenFromTheManualFolderWithTheirWholePath
   lpnavi->MenuItem("manualhtm1")->trigger();
   QTest::mouseClick(lpnavi->ToolButton("toolhp"), Qt::LeftButton);
   QTest::mouseClick(lpnavi->ToolButton("FhlpBT"), Qt::LeftButton);
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   lpnavi->FhlpBTClick();
   const std::filesystem::path m = GraphFolders.Manual;
   EXPECT_EQ(help.opened, (std::vector<std::filesystem::path>{m / "manual.html", m / "tool.html", m / "touroku.html",
@@ -603,7 +603,7 @@ TEST_F(NavigatorCommandsTest, TheIntervalButtonShowsThePanelInIntervalMode) {
   QTest::mouseClick(lpnavi->ToolButton("intervalBT"), Qt::LeftButton);
   EXPECT_EQ(settings.AfterImageHistory, nullptr);
   EXPECT_EQ(modes.AfterImageOn, 0);
-  EXPECT_EQ(modes.AnimationMode, 1);
+  EXPECT_EQ(modes.AnimationMode, kAnimationInterval);
   EXPECT_TRUE(windows->Panel().isVisible());
   EXPECT_EQ(windows->Panel().windowTitle(), QString::fromUtf8("区間設定"));
   EXPECT_EQ(doc.IntervalMode, 1);
@@ -616,7 +616,7 @@ TEST_F(NavigatorCommandsTest, TheCalculusMenuOpensTheMeanRateOfChange) {
   const TViewRange view = doc.ViewRange;
   lpnavi->MenuItem("henkaritu")->trigger();
   ASSERT_TRUE(CalculusWindowOpen());
-  EXPECT_EQ(modes.AnimationMode, 3);
+  EXPECT_EQ(modes.AnimationMode, kAnimationMeanRate);
   EXPECT_EQ(modes.CalculusActive, 1);
   QApplication::processEvents();
   const QPoint besideGraph(graph->x() + graph->frameGeometry().width(), CalculusWindow()->y());
@@ -628,7 +628,7 @@ TEST_F(NavigatorCommandsTest, TheCalculusMenuOpensTheMeanRateOfChange) {
   // The value box on the graph: light yellow at its corner.
   EXPECT_EQ(Drawing().pixelColor(7, 20), QColor(0xFF, 0xFF, 0xD2));
   CalculusWindow()->close();
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(modes.CalculusActive, 0);
   EXPECT_EQ(doc.ViewRange, view);
   EXPECT_NE(Drawing().pixelColor(7, 20), QColor(0xFF, 0xFF, 0xD2));

@@ -20,7 +20,7 @@
 
 // Appends an entry of the kind (kept in its group) with texts given in UTF-8; the entry's
 // number.
-inline int AddTestEntry(int kind, std::initializer_list<const char*> texts = {}, int subkind = 255) {
+inline int AddTestEntry(int kind, std::initializer_list<const char*> texts = {}, int subkind = kByCoordinates) {
   Tfuncprop e;
   InitFuncprop(e, kind);
   e.subkind = static_cast<uint8_t>(subkind);
@@ -35,7 +35,7 @@ inline int AddTestEntry(int kind, std::initializer_list<const char*> texts = {},
 }
 
 // A point named by its letter ("A", "B", ...), by coordinates unless a construction is given.
-inline int AddTestPoint(char letter, std::initializer_list<const char*> texts, int subkind = 255) {
+inline int AddTestPoint(char letter, std::initializer_list<const char*> texts, int subkind = kByCoordinates) {
   const int i = AddTestEntry(kKindPoint, texts, subkind);
   int n = 0;
   for (int k = 0; k < kMaxPoints; ++k)
@@ -139,7 +139,7 @@ class NavigatorTest : public UiStateTest {
   void SetUp() override {
     EnsureGuiApp();
     UiStateTest::SetUp();
-    ui.PendingPointConstruction = 255;
+    ui.PendingPointConstruction = kByCoordinates;
     SetRedrawHost(&pipeline);
     Macros().SetHost(&macros);
   }

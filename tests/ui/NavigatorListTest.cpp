@@ -49,14 +49,14 @@ TEST_F(NavigatorListTest, SectionsShownAndAddRowsOfDocumentsOfEveryKind) {
         "点+", F, Q}},
       {"log-log axes and a point",
        [] {
-         doc.CoordinateSystem = 3;
+         doc.CoordinateSystem = kLogLog;
          Points(1);
        },
        {"陽関数 y=f(x)+", "直線・線分・円+", "点+", F, Q}},
-      {"semi-log axes", [] { doc.CoordinateSystem = 2; }, {"陽関数 y=f(x)+", "点+", F, Q}},
+      {"semi-log axes", [] { doc.CoordinateSystem = kVerticalSemiLog; }, {"陽関数 y=f(x)+", "点+", F, Q}},
       {"polar, 40 functions",
        [] {
-         doc.CoordinateSystem = 1;
+         doc.CoordinateSystem = kPolarCoordinates;
          Entries(kKindExplicit, 40);
        },
        {"陽関数 y=f(x)", "図形の方程式・不等式+", "媒介変数 x=f(t),y=g(t)+", "極方程式 r=f(t)+", "点+", F, Q}},
@@ -80,22 +80,22 @@ TEST_F(NavigatorListTest, SectionsShownAndAddRowsOfDocumentsOfEveryKind) {
         Q}},
       {"space, one surface",
        [] {
-         doc.Dimension = 3;
+         doc.Dimension = kSpace;
          Entries(kKindExplicit, 1);
        },
        {"陽関数 z=f(x,y)+", F, Q}},
       {"space, two surfaces",
        [] {
-         doc.Dimension = 3;
+         doc.Dimension = kSpace;
          Entries(kKindExplicit, 2);
        },
        {"陽関数 z=f(x,y)", F, Q}},
       // An empty space document offers the surface too.
-      {"empty space", [] { doc.Dimension = 3; },
+      {"empty space", [] { doc.Dimension = kSpace; },
        {"陽関数 z=f(x,y)+", "媒介変数曲線 x=f(t)，y=g(t),z=h(t)+", "点+", F, Q}},
       {"space curve and points",
        [] {
-         doc.Dimension = 3;
+         doc.Dimension = kSpace;
          Entries(kKindParametric, 1);
          Points(2);
        },
@@ -240,7 +240,7 @@ TEST_F(NavigatorListTest, RowTablesGrowWithAFullDocument) {
   Entries(kKindExplicit, 40);
   Entries(kKindRelation, 50);
   Points(25);
-  for (int i = 0; i < 25; ++i) AddTestFigure(3, {}, 'A', 'B');
+  for (int i = 0; i < 25; ++i) AddTestFigure(kMarkedSegment, {}, 'A', 'B');
   doc.DefinedFunctionCount = doc.DefinedConstantCount = 20;
   ASSERT_EQ(doc.EntryCount, kMaxEntries);
   const NavigatorList list = Build();

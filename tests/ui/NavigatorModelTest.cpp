@@ -72,18 +72,18 @@ TEST_F(NavigatorModelTest, ACancelledAddLeavesNoHalfMadeEntry) {
     bool entryWindowAsked;
   };
   const Case cases[] = {
-      {"no name chosen for a point", 2, kKindPoint, 255, {}, false},
-      {"point named, entry window cancelled", 2, kKindPoint, 255, {21}, true},
-      {"CSV point list cancelled", 2, kKindPoint, 100, {21}, false},
-      {"explicit function cancelled", 2, kKindExplicit, 255, {}, true},
-      {"space surface cancelled", 3, kKindExplicit, 255, {}, true},
-      {"space point cancelled", 3, kKindPoint, 255, {21}, true},
+      {"no name chosen for a point", kPlane, kKindPoint, kByCoordinates, {}, false},
+      {"point named, entry window cancelled", kPlane, kKindPoint, kByCoordinates, {21}, true},
+      {"CSV point list cancelled", kPlane, kKindPoint, kPointSequence, {21}, false},
+      {"explicit function cancelled", kPlane, kKindExplicit, kByCoordinates, {}, true},
+      {"space surface cancelled", kSpace, kKindExplicit, kByCoordinates, {}, true},
+      {"space point cancelled", kSpace, kKindPoint, kByCoordinates, {21}, true},
   };
   for (const Case& c : cases) {
     ResetUiStateForTest();
     host = FakeNavigatorHost{};
     doc.Dimension = static_cast<uint8_t>(c.dimension);
-    if (c.dimension == 2) AddTestPoint('A', {"1", "1"});
+    if (c.dimension == kPlane) AddTestPoint('A', {"1", "1"});
     Rebuild();
     const DocumentState before = doc;
     ui.PendingPointConstruction = static_cast<uint8_t>(c.construction);
@@ -128,13 +128,13 @@ TEST_F(NavigatorModelTest, ANewPolarCurveOpensWithAnEmptyRadiusAboutTheOrigin) {
 }
 
 TEST_F(NavigatorModelTest, ACsvPointListIsReadBeforeTheEntryWindow) {
-  ui.PendingPointConstruction = 100;
+  ui.PendingPointConstruction = kPointSequence;
   host.letters = {2};
   host.csvCounts = {5};
   host.entryWindows = {EntryWindowResult::Accepted};
   ClickAdd(kKindPoint);
   ASSERT_EQ(doc.EntryCount, 1);
-  EXPECT_EQ(doc.FigureTable[1].subkind, 100);
+  EXPECT_EQ(doc.FigureTable[1].subkind, kPointSequence);
   EXPECT_EQ(doc.PointSequenceDirty[2], 0);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"picker at 310,260", "csv 2", "entry 1,5,0 at 304"}));
   EXPECT_EQ(pipeline.redraws, 2);  // once for the points read, once after the entry
@@ -156,7 +156,7 @@ TEST_F(NavigatorModelTest, ACorrectionRedrawsOnlyWhenSomethingChanged) {
   EXPECT_EQ(pipeline.redraws, 0);
   EXPECT_EQ(macros.compiles, 0);
   EXPECT_EQ(host.panelShows, 1);  // a is in use
-  EXPECT_EQ(modes.AnimationMode, 0);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNormal);
 
   host.onEntryWindow = [](int entry) { doc.FigureTable[entry].color = 0x0000FF; };
   ClickEntry(1, kKindExplicit);
@@ -195,10 +195,10 @@ class FigureNumbersTest : public NavigatorModelTest {
     AddTestPoint('A', {"0", "0"});
     AddTestPoint('B', {"3", "0"});
     AddTestPoint('C', {"0", "3"});
-    s1 = AddTestFigure(3, {}, 'A', 'C');
-    s2 = AddTestFigure(8, {"A", "1"});
-    AddTestFigure(8, {"B", "1"});
-    AddTestFigure(2, {}, 'A', 'B');
+    s1 = AddTestFigure(kMarkedSegment, {}, 'A', 'C');
+    s2 = AddTestFigure(kCircle, {"A", "1"});
+    AddTestFigure(kCircle, {"B", "1"});
+    AddTestFigure(kLine, {}, 'A', 'B');
     d = AddTestPoint('D', {"3", "1"}, 10);
     e = AddTestPoint('E', {"2", "3"}, 13);
     l = AddTestPoint('L', {"C", "4"}, 26);
@@ -358,10 +358,10 @@ TEST_F(NavigatorModelTest, TheCalculusMenuNeedsCartesianAxesAndAFunction) {
   AddTestEntry(kKindExplicit, {"x"});
   model.UpdateMenuState(1);
   EXPECT_TRUE(model.CalculusMenuEnabled);
-  modes.AnimationMode = 3;
+  modes.AnimationMode = kAnimationMeanRate;
   model.UpdateMenuState(0);
   EXPECT_FALSE(model.CalculusMenuEnabled);
-  doc.CoordinateSystem = 1;
+  doc.CoordinateSystem = kPolarCoordinates;
   model.UpdateMenuState(1);
   EXPECT_FALSE(model.CalculusMenuEnabled);
 }

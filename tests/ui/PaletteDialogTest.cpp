@@ -80,7 +80,7 @@ TEST_F(PaletteDialogTest, TheToolPaletteChoosesAFigureType) {
     w.OkButton()->click();
   });
   ShowClpanelModal(100, 100);
-  EXPECT_EQ(clpanel.ChosenFigureType, 8);
+  EXPECT_EQ(clpanel.ChosenFigureType, kCircle);
   EXPECT_EQ(clpanel.ClpanelResult, 0);
   EXPECT_EQ(ui.InputCancelled, 0);
 

@@ -227,10 +227,10 @@ TEST_F(PaletteModelTest, ToolAvailabilityByModeAndDocument) {
 
   // In space: a circle needs a single point, a circle on a sphere a sphere, a geodesic a
   // sphere with two points on it.
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   ShowMode(5);
   EXPECT_EQ(unavailable(), "9 10 11 ");
-  AddFigure(8, "A", "2");
+  AddFigure(kSphere, "A", "2");
   ShowMode(5);
   EXPECT_EQ(unavailable(), "10 11 ");
   doc.PointSequences[Point('B')][0] = At(2, 0, 0);
@@ -248,16 +248,16 @@ TEST_F(PaletteModelTest, ChoosingAToolSetsTheFigureTypeItMakes) {
   for (char p : {'A', 'B', 'C'}) AddPoint(p);
   ShowMode(5);
   choose(8);
-  EXPECT_EQ(clpanel.ChosenFigureType, 8);
+  EXPECT_EQ(clpanel.ChosenFigureType, kCircle);
   EXPECT_EQ(clpanel.Caption(), "中心と半径で決まる円");
   const gfx::Point tool10 = Centre(ToolButtonRect(10));
   EXPECT_EQ(clpanel.MouseDown(tool10.x, tool10.y), PaletteModel::Outcome::None);  // not in the plane
   clpanel.Ok();
   EXPECT_EQ(clpanel.ClpanelResult, 0);
-  EXPECT_EQ(clpanel.ChosenFigureType, 8);
+  EXPECT_EQ(clpanel.ChosenFigureType, kCircle);
 
-  doc.Dimension = 3;
-  AddFigure(8, "A", "2");
+  doc.Dimension = kSpace;
+  AddFigure(kSphere, "A", "2");
   doc.PointSequences[Point('B')][0] = At(2, 0, 0);
   doc.PointSequences[Point('C')][0] = At(0, 2, 0);
   ShowMode(5);
@@ -287,7 +287,7 @@ TEST_F(PaletteModelTest, FigureToolCaptionsAndTheSpaceMapping) {
   EXPECT_EQ(std::string(GetFigureToolCaption(12)), "角の補助線");
   EXPECT_EQ(std::string(GetFigureToolCaption(13)), "");
   EXPECT_EQ(std::string(GetFigureToolCaption(0)), "");
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   EXPECT_EQ(std::string(GetFigureToolCaption(8)), "中心と半径で決まる球");
   EXPECT_EQ(std::string(GetFigureToolCaption(11)), "直線を中心にした弧");
 }
@@ -298,9 +298,9 @@ TEST_F(PaletteModelTest, PointsOnACircle) {
   AddPoint('C', {{0, 2.000001}});
   AddPoint('D', {{1, 1}});
   AddPoint('E', {{0, -2.001}});
-  AddFigure(3);                // figure 1: a segment
-  AddFigure(8, "A", "2");      // figure 2: the circle
-  AddFigure(8, "D", "x+1");    // figure 3: no value
+  AddFigure(kMarkedSegment);       // figure 1
+  AddFigure(kCircle, "A", "2");    // figure 2
+  AddFigure(kCircle, "D", "x+1");  // figure 3: no value
   EXPECT_EQ(CountPointsOnCircle(2, false), 2);
   EXPECT_EQ(CountPointsOnCircle(1, false), 0);
   EXPECT_EQ(CountPointsOnCircle(3, false), 0);
@@ -340,7 +340,7 @@ TEST_F(PaletteModelTest, FigurePickersReturnTheButtonNumber) {
   EXPECT_EQ(clpanel.ClpanelResult, 3);
 
   // Mode 12: circles with points on them; the sixth figure's button gives 6, not a letter.
-  for (int i = 0; i < 6; ++i) AddFigure(8, "A", "5");
+  for (int i = 0; i < 6; ++i) AddFigure(kCircle, "A", "5");
   AddPoint('B', {{5, 0}});
   AddPoint('C', {{0, 5}});
   clpanel.ClpanelMode = 12;

@@ -38,7 +38,7 @@ TEST_F(PlotPointTest, APointIsAddedAtTheSnappedPixelFromAFreshEntry) {
   // A stale record beyond the table, as a deleted entry leaves it.
   Tfuncprop& stale = doc.FigureTable[2];
   stale.kind = kKindFigure;
-  stale.subkind = 6;
+  stale.subkind = kPolyline;
   stale.texts = {"X", "Y", "Z", "W", "V"};
   stale.color = 0x00FF00;
   ui.PointConstructionChosen = 1;
@@ -50,7 +50,7 @@ TEST_F(PlotPointTest, APointIsAddedAtTheSnappedPixelFromAFreshEntry) {
   EXPECT_EQ(doc.KindCounts[kKindPoint], 1);
   const Tfuncprop& p = doc.FigureTable[2];
   EXPECT_EQ(p.kind, kKindPoint);
-  EXPECT_EQ(p.subkind, 255);
+  EXPECT_EQ(p.subkind, kByCoordinates);
   EXPECT_EQ(p.letter, 2);
   EXPECT_EQ(p.texts[0], "2.00");
   EXPECT_EQ(p.texts[1], "2.00");
@@ -60,7 +60,7 @@ TEST_F(PlotPointTest, APointIsAddedAtTheSnappedPixelFromAFreshEntry) {
   EXPECT_EQ(p.color, Tfuncprop{}.color);
   EXPECT_EQ(doc.PointLetterEntry[2], 2);
   EXPECT_EQ(ui.PointConstructionChosen, 0);  // a plain correction: no construction is asked
-  EXPECT_EQ(modes.SnapMode, 2);
+  EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_EQ(seen.texts[2], "B");
 }
 
@@ -86,7 +86,7 @@ TEST_F(PlotPointTest, ATableWithoutRoomAsksNothing) {
 }
 
 TEST_F(PlotPointTest, InSpaceTheTextsAreTheMouseReadOuts) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   TSpaceReadout readout;
   readout.x = "1.5";
   readout.y = "-2";

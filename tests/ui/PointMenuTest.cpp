@@ -18,7 +18,7 @@ class PointMenuTest : public UiStateTest {
     return r;
   }
   static TListRow PointAddRow() {
-    return Row(kKindPoint, doc.Dimension == 3 ? rowaction::AddSpace : rowaction::AddPlane);
+    return Row(kKindPoint, doc.Dimension == kSpace ? rowaction::AddSpace : rowaction::AddPlane);
   }
   static void Points(const char* letters) {
     for (const char* c = letters; *c; ++c) AddTestPoint(*c, {"0", "0"});
@@ -58,12 +58,12 @@ TEST_F(PointMenuTest, PlaneConstructionsGrowWithThePointsThereWouldBe) {
 
 TEST_F(PointMenuTest, PlaneConstructionsOnCirclesAndLinesNeedThoseFigures) {
   Points("A");
-  AddTestFigure(8, {"A", "1"});
+  AddTestFigure(kCircle, {"A", "1"});
   EXPECT_EQ(PointMenuShown(PointAddRow()), (Items{"pntseqgroup", "pntseq", "coodipoint", "Poncircle", "torikesi"}));
   Points("B");
-  AddTestFigure(2, {}, 'A', 'B');
-  AddTestFigure(8, {"B", "2"});
-  AddTestFigure(3, {}, 'B', 'A');
+  AddTestFigure(kLine, {}, 'A', 'B');
+  AddTestFigure(kCircle, {"B", "2"});
+  AddTestFigure(kMarkedSegment, {}, 'B', 'A');
   const Items shown = PointMenuShown(PointAddRow());
   for (const char* item :
        {"Poncircle", "suiasi", "suiasi2", "sentaisyou", "sentaisyou2", "ensetten", "ensetten1", "ensetten2", "kouten",
@@ -74,7 +74,7 @@ TEST_F(PointMenuTest, PlaneConstructionsOnCirclesAndLinesNeedThoseFigures) {
 }
 
 TEST_F(PointMenuTest, SpaceOpensOnPointRowsOnly) {
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   EXPECT_TRUE(PointMenuShown(Row(kKindParametric, rowaction::AddSpace)).empty());
   EXPECT_EQ(PointMenuShown(PointAddRow()), (Items{"delete", "torikesi"}));
   Points("AB");
@@ -86,8 +86,8 @@ TEST_F(PointMenuTest, SpaceOpensOnPointRowsOnly) {
   Points("D");
   EXPECT_EQ(PointMenuShown(PointAddRow()),
             With(four, {"suiasi3d", "suiasi3D3P", "centres3d", "jyusi3d", "gai3d", "nai3d", "bou3d"}));
-  AddTestFigure(8, {"A", "1"});  // a sphere
-  AddTestFigure(1, {"ABC"});     // a plane
+  AddTestFigure(kSphere, {"A", "1"});
+  AddTestFigure(kPlaneByNormal, {"ABC"});
   const Items shown = PointMenuShown(Row(kKindPoint, rowaction::CorrectSpace));
   for (const char* item : {"shpoint", "shlnkou", "suiasi3Dsiji", "lnplkoutengroup", "lnplkouten2"})
     EXPECT_TRUE(shown.count(item)) << item;

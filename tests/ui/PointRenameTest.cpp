@@ -38,7 +38,7 @@ using PointRenameTest = EntryFormTest;
 TEST_F(PointRenameTest, TheWholeDocumentFollowsAndTheRenameUndoes) {
   const int curve = Add(kKindParametric, 255, {"Ax+t", "t", "0", "AB"});
   doc.FigureTable[curve].stepText = "AB/10";
-  const int segment = Add(kKindFigure, 3, {"A", "B"});
+  const int segment = Add(kKindFigure, kMarkedSegment, {"A", "B"});
   doc.FigureTable[segment].letter = static_cast<uint8_t>(PointNumber('A'));
   doc.FigureTable[segment].letter2 = static_cast<uint8_t>(PointNumber('B'));
   AddPoint('A', "0", "0");

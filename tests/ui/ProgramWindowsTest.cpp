@@ -146,16 +146,16 @@ TEST_F(ProgramWindowsTest, TheFirstTickOpensTheEquationFileOfTheCommandLine) {
 TEST_F(ProgramWindowsTest, ANewDocumentResetsTheStateAndTheList) {
   Start();
   AddTestEntry(kKindExplicit, {"x^2"});
-  doc.CoordinateSystem = 2;
+  doc.CoordinateSystem = kVerticalSemiLog;
   doc.XAxisColor = 0xFF;
   lpnavi->RebuildEquationList();
   ASSERT_EQ(lpnavi->Model().List().entries.size(), 1u);
   graph->setWindowTitle(QStringLiteral("Lumenplotter   [a.lpw]"));
   graph->ResetGraphForNewDocument(0);
   EXPECT_EQ(doc.EntryCount, 0);
-  EXPECT_EQ(doc.CoordinateSystem, 0);
+  EXPECT_EQ(doc.CoordinateSystem, kCartesian);
   EXPECT_EQ(doc.XAxisColor, 0);
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_TRUE(lpnavi->Model().List().entries.empty());
   EXPECT_EQ(graph->windowTitle(), QString::fromUtf8("Lumenplotter  [新規]"));
   EXPECT_NEAR(static_cast<double>(doc.PixelSizeY), 10.0 / 912, 1e-6);
@@ -193,7 +193,7 @@ TEST_F(ProgramWindowsTest, SwitchingToSpaceAndBack) {
   GraphToolStrip& strip = *graph->ToolStrip();
   EXPECT_TRUE(strip.Button("xlarge")->isVisibleTo(graph));
   EXPECT_FALSE(strip.Button("nearBT")->isVisibleTo(graph));
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   graph->SwitchTo3D();
   QApplication::processEvents();
   EXPECT_FALSE(strip.Button("xlarge")->isVisibleTo(graph));
@@ -227,7 +227,7 @@ TEST_F(ProgramWindowsTest, SwitchingToSpaceAndBack) {
   doc.EntryCount = 0;
   doc.KindCounts[kKindExplicit] = 0;
 
-  doc.Dimension = 2;
+  doc.Dimension = kPlane;
   doc.ViewRange = {-2, 2, -2, 2};
   graph->SwitchTo2D();
   EXPECT_TRUE(strip.Button("xlarge")->isVisibleTo(graph));
@@ -239,7 +239,7 @@ TEST_F(ProgramWindowsTest, SwitchingToSpaceAndBack) {
 TEST_F(ProgramWindowsTest, ClosingAsksWarningFourAndOnlyYesEndsTheProgram) {
   Start();
   ShowAndTick();
-  modes.AnimationMode = 3;
+  modes.AnimationMode = kAnimationMeanRate;
   doc.SoundPresent[1] = 1;
   WhenModal<Twarning>([](Twarning& w) {
     EXPECT_EQ(w.MessageCode, 4);
@@ -248,14 +248,14 @@ TEST_F(ProgramWindowsTest, ClosingAsksWarningFourAndOnlyYesEndsTheProgram) {
   graph->close();
   EXPECT_TRUE(graph->isVisible());
   EXPECT_EQ(quits, 0);
-  EXPECT_EQ(modes.AnimationMode, 3);  // the running animation stays
+  EXPECT_EQ(modes.AnimationMode, kAnimationMeanRate);  // the running animation stays
   EXPECT_EQ(doc.SoundPresent[1], 1);
 
   WhenModal<Twarning>([](Twarning& w) { QTest::mouseClick(w.YesButton(), Qt::LeftButton); });
   graph->close();
   EXPECT_FALSE(graph->isVisible());
   EXPECT_EQ(quits, 1);
-  EXPECT_EQ(modes.AnimationMode, 6);
+  EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(doc.SoundPresent[1], 0);
 }
 

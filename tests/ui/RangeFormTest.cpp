@@ -144,8 +144,8 @@ TEST_F(RangeFormModelTest, ButtonsStandForTheirSettings) {
       {"dashline", [] { return doc.GridSettings.dashed; }, 1},
       {"jituline", [] { return doc.GridSettings.dashed; }, 0},
       {"dwidth", [] { return doc.GridSettings.thickness; }, 2},
-      {"kousi2", [] { return doc.GridSettings.kind; }, 2},
-      {"kousi0", [] { return doc.GridSettings.kind; }, 0},
+      {"kousi2", [] { return doc.GridSettings.kind; }, kGridDense},
+      {"kousi0", [] { return doc.GridSettings.kind; }, kGridNone},
       {"memori1", [] { return doc.AxisTicksShown * 10 + doc.AxisNumbersShown; }, 10},
       {"memori0", [] { return doc.AxisTicksShown * 10 + doc.AxisNumbersShown; }, 0},
       {"memori2", [] { return doc.AxisTicksShown * 10 + doc.AxisNumbersShown; }, 11},
@@ -172,10 +172,10 @@ TEST_F(RangeFormModelTest, ButtonsStandForTheirSettings) {
 
 TEST_F(RangeFormModelTest, CoordinatesAxesFontsAndSize) {
   model.SelectCoordinateSystem(3);
-  EXPECT_EQ(doc.CoordinateSystem, 3);
+  EXPECT_EQ(doc.CoordinateSystem, kLogLog);
   EXPECT_EQ(model.RangeEdited, 1);
   model.SelectCoordinateSystem(5);
-  EXPECT_EQ(doc.CoordinateSystem, 3);
+  EXPECT_EQ(doc.CoordinateSystem, kLogLog);
   model.SetTickDensity(RangeAxis::Y, 4);
   EXPECT_EQ(settings.YTickDensity, 2);
   model.SetAxisName(RangeAxis::X, "θ");
@@ -263,18 +263,18 @@ TEST_F(RangeFormWindowTest, OpensFromTheNavigatorShowingTheSettings) {
 
 TEST_F(RangeFormWindowTest, ControlsChangeTheGraphAtOnce) {
   Click(w->Control("kousi2"));
-  EXPECT_EQ(doc.GridSettings.kind, 2);
+  EXPECT_EQ(doc.GridSettings.kind, kGridDense);
   EXPECT_EQ(Redraws(), 1);
   const gfx::Rect r = CoordTypeButtonRect(3);
   Click(w->CoordinateSelector(), QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-  EXPECT_EQ(doc.CoordinateSystem, 3);
+  EXPECT_EQ(doc.CoordinateSystem, kLogLog);
   EXPECT_EQ(Redraws(), 2);
   // A choice on the graph's pop-up menu shows in the window.
   graph->PopupItemChosen("hkousi");
   EXPECT_TRUE(w->Control("kousi1")->isChecked());
   // Zooming shows the new bounds in the panels. While the window is open a view button
   // steps only when held.
-  doc.CoordinateSystem = 0;
+  doc.CoordinateSystem = kCartesian;
   QToolButton* zoomIn = graph->ToolStrip()->Button("glarge");
   QTest::mousePress(zoomIn, Qt::LeftButton);
   timer->advance(kViewHoldInterval);

@@ -44,7 +44,7 @@ class SpaceViewSettings : public SpaceTest {
 TEST_F(SpaceViewSettings, ControlsShowTheSettingsWithoutChangingThem) {
   doc.SurfaceGridN = 25;  // as a file may hold it
   doc.AxisWidth = 3;
-  modes.OutputColorMode = 2;
+  modes.OutputColorMode = kOutputBlackAndWhite;
   doc.SpaceColorsNotInverted = 0;
   doc.PointLabelFontCustom = 1;
   doc.PointLabelFont.size = 14;
@@ -75,7 +75,7 @@ TEST_F(SpaceViewSettings, EachSwitchWritesItsSettingAndRedrawsEverything) {
       {S::Perpendiculars, [] { return doc.PointPerpendicularsShown; }, 1, 0},
       {S::Axes, [] { return doc.Axes3DShown; }, 1, 0},
       {S::ThickAxes, [] { return doc.AxisWidth; }, 2, 1},
-      {S::Grey, [] { return modes.OutputColorMode; }, 1, 0},
+      {S::Grey, [] { return modes.OutputColorMode; }, kOutputGrey, kOutputColour},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(static_cast<int>(r.which));
@@ -139,7 +139,7 @@ class Thanni3dWindow : public ProgramWindowsTest {
   void OpenInSpace() {
     Start();
     ShowAndTick();
-    doc.Dimension = 3;
+    doc.Dimension = kSpace;
     graph->SwitchTo3D();
     QApplication::processEvents();
     lpnavi->zahyouClick();
@@ -157,7 +157,7 @@ TEST_F(Thanni3dWindow, OpensInSpaceOnlyAndShowsTheSettings) {
   ShowAndTick();
   lpnavi->zahyouClick();
   EXPECT_FALSE(hanni3d);  // the plane's own window is another
-  doc.Dimension = 3;
+  doc.Dimension = kSpace;
   graph->SwitchTo3D();
   doc.SurfaceGridN = 25;
   doc.RangeBoxShown = 1;
@@ -192,7 +192,7 @@ TEST_F(Thanni3dWindow, TheNavigatorWaitsWhileItIsOpenAndEscapeClosesIt) {
 TEST_F(Thanni3dWindow, ControlsChangeTheStyleDivisionsAndColours) {
   OpenInSpace();
   Control<QCheckBox>("grayexpress")->click();
-  EXPECT_EQ(modes.OutputColorMode, 1);
+  EXPECT_EQ(modes.OutputColorMode, kOutputGrey);
   Control<QCheckBox>("colorchange")->click();
   EXPECT_EQ(doc.SpaceColorsNotInverted, 0);
   Control<QCheckBox>("zahyouwidth")->click();
