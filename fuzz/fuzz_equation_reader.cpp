@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
     ResetMiscSettings();
     ResetAllSettings(0);
-    ui.DrawingEnabled = 0;  // the reader alone: the redraw that ends a load draws nothing
+    uiFlags.DrawingEnabled = 0;  // the reader alone: the redraw that ends a load draws nothing
     SetEquationFileHost(&host);
     return true;
   }();

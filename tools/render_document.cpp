@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
 
   gfx::RasterCanvas window(doc.GraphWidth, doc.GraphHeight);
   windowImage = &window;
-  render.WindowImage = &window;
+  renderState.WindowImage = &window;
   static ToolRedrawHost redrawHost;
   SetRedrawHost(&redrawHost);
   // A calculus window takes the saved animation up and paints it.

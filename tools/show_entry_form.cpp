@@ -128,7 +128,7 @@ int main(int argc, char* argv[]) {
   }
   ShowCorrectForm(entry, 5, mode, 40);
   const Tfuncprop& e = doc.FigureTable[entry];
-  std::printf("InputCancelled %d, subkind %d\n", ui.InputCancelled, e.subkind);
+  std::printf("InputCancelled %d, subkind %d\n", uiFlags.InputCancelled, e.subkind);
   for (const std::string& t : e.texts) std::printf("  \"%s\"\n", sjis::ToUtf8(t).c_str());
   return 0;
 }

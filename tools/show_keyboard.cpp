@@ -130,7 +130,7 @@ int main(int argc, char* argv[]) {
     }
     ShowClpanelModal(100, 100);
     std::printf("ClpanelResult %d, figure type %d, InputCancelled %d\n", clpanel.ClpanelResult,
-                clpanel.ChosenFigureType, ui.InputCancelled);
+                clpanel.ChosenFigureType, uiFlags.InputCancelled);
     return 0;
   }
 
@@ -143,6 +143,6 @@ int main(int argc, char* argv[]) {
   }
   std::string result;
   EditWithFormulaKeyboard(sj("x^2"), "陽関数　ｙ＝f(x) のf(x)", static_cast<uint8_t>(kind), result, 300, 900);
-  std::printf("InputCancelled %d, result \"%s\"\n", ui.InputCancelled, sjis::ToUtf8(result).c_str());
+  std::printf("InputCancelled %d, result \"%s\"\n", uiFlags.InputCancelled, sjis::ToUtf8(result).c_str());
   return 0;
 }

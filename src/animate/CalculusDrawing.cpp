@@ -86,7 +86,7 @@ void DrawNamedPoint(gfx::Canvas& canvas, Extended x, Extended y, gfx::Color colo
   out.brush = brush;
 }
 
-gfx::Canvas* ValueBoxCanvas() { return DrawingToMetafile() ? settings.MetafileCanvas : render.WindowImage; }
+gfx::Canvas* ValueBoxCanvas() { return DrawingToMetafile() ? settings.MetafileCanvas : renderState.WindowImage; }
 
 int Scaled(Extended v) { return static_cast<int>(rtl::Round(v * settings.OutputScale)); }
 

@@ -139,7 +139,7 @@ bool CalculusWindowModel::Enlarge(Extended x) {
 bool CalculusWindowModel::ZoomFrame() {
   const int w = doc.GraphWidth, h = doc.GraphHeight;
   for (int i = 1; i <= kZoomFrameSteps; ++i) {
-    if (gfx::Canvas* picture = render.WindowImage) {
+    if (gfx::Canvas* picture = renderState.WindowImage) {
       const int half = w * 4 * i / 200;
       const gfx::Rect r{w / 2 - half, -10, w / 2 + half, h + 10};
       picture->CopyRect(r, CompositeCanvas(), r, gfx::CopyMode::Copy);

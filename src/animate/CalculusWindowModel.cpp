@@ -177,7 +177,7 @@ void CalculusWindowModel::FormClose() {
   modes.AfterImageOn = 0;
   timer_.SetEnabled(false);
   timer_.SetInterval(kFastInterval);
-  ui.SubFormOpen = 0;
+  uiFlags.SubFormOpen = 0;
   Host().EnableGraphEditing(true);
   Host().EnableGraphWindow(true);
   RestoreState();

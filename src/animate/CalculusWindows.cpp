@@ -18,7 +18,7 @@ void Open(CalculusSet set, uint8_t animationMode) {
   CloseCalculusWindow();
   modes.AfterImageOn = 0;
   modes.AnimationMode = animationMode;
-  if (set == CalculusSet::Riemann) ui.SubFormOpen = 1;
+  if (set == CalculusSet::Riemann) uiFlags.SubFormOpen = 1;
   PrepareRedraw();
   RedrawToBackBitmap();
   RefreshGraphPicture();

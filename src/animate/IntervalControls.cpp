@@ -245,7 +245,7 @@ void IntervalControls::EvaluateBounds() {
 void IntervalControls::DrawInterval() {
   settings.IntervalDrawFlag = 1;
   EvaluateBounds();
-  gfx::Canvas* picture = DrawingToMetafile() ? settings.MetafileCanvas : render.WindowImage;
+  gfx::Canvas* picture = DrawingToMetafile() ? settings.MetafileCanvas : renderState.WindowImage;
   if (!picture) return;
   DrawIntervalPicture(*picture, lower_, upper_);
   if (!DrawingToMetafile()) panel_.Host().UpdateGraphPicture();

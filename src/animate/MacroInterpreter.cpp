@@ -171,9 +171,9 @@ bool MacroInterpreter::Perform(Tcommand& c) {
       SetLabelsShown(c, c.kind == kShowLabel);
       return true;
     case kHideDraw:
-      ui.HideDrawActive = 1;
+      uiFlags.HideDrawActive = 1;
       MacroDrawStep();
-      ui.HideDrawActive = 0;
+      uiFlags.HideDrawActive = 0;
       return true;
     case kDraw:
       MacroDrawStep();

@@ -217,20 +217,20 @@ bool ParameterPanelModel::FormClose() {
       (modes.AnimationMode == kAnimationInterval || modes.AnimationMode == kAnimationNone)) {
     modes.PreviousAnimationMode = modes.AnimationMode;
     modes.AnimationMode = kAnimationNormal;
-    ui.ValueTimerBusy = 0;
+    uiFlags.ValueTimerBusy = 0;
     ShowParameterRows();
     return false;
   }
-  if (modes.AnimationMode == kAnimationNormal) ui.ValueTimerBusy = 0;
+  if (modes.AnimationMode == kAnimationNormal) uiFlags.ValueTimerBusy = 0;
   host_->EnableNavigator();
   settings.MacroRunning = 0;
-  ui.SubFormOpen = 0;
+  uiFlags.SubFormOpen = 0;
   return true;
 }
 
 void ParameterPanelModel::ShowParameterRows() {
   caption_ = "パラメ－タ変更/マクロナビ";
-  ui.ValueTimerBusy = 1;
+  uiFlags.ValueTimerBusy = 1;
   for (int row = 0; row < kParameterRowCount; ++row)
     rows_[row].shown = doc.ParameterUsed[kParameterRows[row].nodeCode] != 0;
   layout_ = PanelLayout::Parameters;
@@ -283,7 +283,7 @@ void ParameterPanelModel::RedrawForParameters() {
     ComposeSpaceParameterLayer();
   } else {
     traced = DrawStepTraces(BackCanvas());
-    if (!ui.HideDrawActive) {
+    if (!uiFlags.HideDrawActive) {
       ComposeGraph(0);  // in interval mode it ends with the interval's refresh
       intervalRefreshed = doc.IntervalMode != 0;
     }

@@ -203,7 +203,7 @@ bool TangentModel::UpdateAndDraw() {
 
 void TangentModel::DrawValueBox() {
   if (!modes.TangentTextShown || !point_.defined) return;
-  gfx::Canvas* canvas = settings.DrawToMetafile ? settings.MetafileCanvas : render.WindowImage;
+  gfx::Canvas* canvas = settings.DrawToMetafile ? settings.MetafileCanvas : renderState.WindowImage;
   if (canvas) DrawTangentValueBox(*canvas, xText_, yText_, slopeText_);
 }
 

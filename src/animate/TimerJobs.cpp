@@ -147,7 +147,7 @@ void TimerJobs::Perform(uint8_t code) {
     SetEnabled(false);
     JobCode = SavedJobCode;
     SetInterval(kViewReleaseInterval);
-    ui.SubFormOpen = 0;
+    uiFlags.SubFormOpen = 0;
     return;
   }
   if (IsFreeJob(code)) {
@@ -170,7 +170,7 @@ void TimerJobs::Perform(uint8_t code) {
   } else if (AsksFirst(code)) {
     SetEnabled(false);
   } else if (code == job::View2DStep || code == job::View3DStep) {
-    ui.SubFormOpen = 1;
+    uiFlags.SubFormOpen = 1;
   } else if (AcceleratesFirst(code)) {
     AccelerateRepeat();
   }

@@ -6,7 +6,7 @@ DocumentState doc;
 ModeFlags modes;
 ProgramSettings settings;
 EngineFlags eng;
-UiFlags ui;
+UiFlags uiFlags;
 
 TVariableValues NewVariableValues() {
   TVariableValues v;
@@ -65,7 +65,7 @@ void ResetDefinitions() {
 }
 
 void ResetModeFlags() {
-  if (!ui.EntryModified) return;
+  if (!uiFlags.EntryModified) return;
   const ModeFlags& m = Defaults<ModeFlags>();
   modes.AfterImageOn = m.AfterImageOn;
   modes.LocusOn = m.LocusOn;
@@ -105,10 +105,10 @@ void ResetAllSettings(int freeSounds) {
   const DocumentState& d = Defaults<DocumentState>();
   const UiFlags& u = Defaults<UiFlags>();
   // 1.
-  ui.SkipNextResize = u.SkipNextResize;
+  uiFlags.SkipNextResize = u.SkipNextResize;
   doc.BackgroundDirty = d.BackgroundDirty;
-  ui.GraphMouseMode = u.GraphMouseMode;
-  ui.HideDrawActive = u.HideDrawActive;
+  uiFlags.GraphMouseMode = u.GraphMouseMode;
+  uiFlags.HideDrawActive = u.HideDrawActive;
   doc.XAxisShown = d.XAxisShown;
   doc.YAxisShown = d.YAxisShown;
   doc.AxisWidth = d.AxisWidth;
@@ -120,7 +120,7 @@ void ResetAllSettings(int freeSounds) {
   doc.AxisNumberPosition = d.AxisNumberPosition;
   doc.LineWidthSetting = d.LineWidthSetting;
   eng.ParseOK = Defaults<EngineFlags>().ParseOK;
-  ui.DocumentUntouched = u.DocumentUntouched;
+  uiFlags.DocumentUntouched = u.DocumentUntouched;
   // 3.
   doc.ViewRange = d.ViewRange;
   // 4.
@@ -145,14 +145,14 @@ void ResetAllSettings(int freeSounds) {
   // 7.
   ResetModeFlags();
   modes.AnimationMode = Defaults<ModeFlags>().AnimationMode;
-  ui.DragTarget = u.DragTarget;
+  uiFlags.DragTarget = u.DragTarget;
   doc.IntervalMode = d.IntervalMode;
   doc.IntervalColor = d.IntervalColor;
   doc.IntervalStyle = d.IntervalStyle;
-  ui.SubFormOpen = u.SubFormOpen;
+  uiFlags.SubFormOpen = u.SubFormOpen;
   doc.AxisLabelFlag = d.AxisLabelFlag;
   doc.ParametersInUse = d.ParametersInUse;
-  ui.ValueTimerBusy = u.ValueTimerBusy;
+  uiFlags.ValueTimerBusy = u.ValueTimerBusy;
   doc.AxisTicksShown = d.AxisTicksShown;
   doc.AxisNumbersShown = d.AxisNumbersShown;
   doc.CoordinateReadoutShown = d.CoordinateReadoutShown;
@@ -169,7 +169,7 @@ void ResetMiscSettings() {
   DisposeProgramLists();
   settings.LocusSegmentsDrawn = s.LocusSegmentsDrawn;
   settings.NavigatorFlags2 = s.NavigatorFlags2;
-  ui.DrawingEnabled = Defaults<UiFlags>().DrawingEnabled;
+  uiFlags.DrawingEnabled = Defaults<UiFlags>().DrawingEnabled;
   settings.KeepAspectRatio = s.KeepAspectRatio;
   settings.XTickDensity = s.XTickDensity;
   settings.YTickDensity = s.YTickDensity;
@@ -195,6 +195,6 @@ void ResetMiscSettings() {
   doc.ParametersInUse = d.ParametersInUse;
   doc.Dimension = d.Dimension;
   doc.AxisLabelFlag = d.AxisLabelFlag;
-  ui.EntryModified = Defaults<UiFlags>().EntryModified;
+  uiFlags.EntryModified = Defaults<UiFlags>().EntryModified;
   settings.CurrentFileName = s.CurrentFileName;
 }

@@ -8,7 +8,7 @@
 //   modes     mode switches of the running program (animation, tools, after-images)
 //   settings  start-up settings that are not part of a document, and the list heads
 //   eng       the formula engine's flags
-//   ui        bytes shared between the windows
+//   uiFlags   bytes shared between the windows
 //
 // Each member's initialiser is its default, the one place that holds it: a new document
 // and new settings are default-constructed, and the reset routines at the end copy the
@@ -328,7 +328,7 @@ extern DocumentState doc;
 extern ModeFlags modes;
 extern ProgramSettings settings;
 extern EngineFlags eng;
-extern UiFlags ui;
+extern UiFlags uiFlags;
 
 // A new one of the structs above, built once: what the reset routines copy from.
 template <class T>
@@ -343,7 +343,7 @@ void ResetAllSettings(int freeSounds);     // document defaults
 void ResetParameters();
 void ClearFigureTable();
 void ResetDefinitions();
-void ResetModeFlags();                     // only while ui.EntryModified is set
+void ResetModeFlags();                     // only while uiFlags.EntryModified is set
 void FreeSoundSlots(int freeThem);
 void ClearFlagTriple(TUsageFlags& flags);
 template <int Lo, int Hi>

@@ -202,7 +202,7 @@ EquationFileResult LoadFromBytes(const std::filesystem::path& fileName, std::str
   host.ResetDocument();
   ClearAfterImages(settings.AfterImageHistory);
   doc.MacroLines.clear();
-  ui.DocumentUntouched = 0;
+  uiFlags.DocumentUntouched = 0;
 
   EquationFileResult result{true, false, {}};
   try {
@@ -274,7 +274,7 @@ EquationFileResult SaveEquationFileAs(const std::filesystem::path& fileName, int
 }
 
 EquationFileResult LoadEquationFile(const std::filesystem::path& fileName) {
-  if (ui.SubFormOpen) return {};
+  if (uiFlags.SubFormOpen) return {};
   if (DeferWhileNested([fileName] { return LoadEquationFile(fileName); })) return Deferred();
   FileHost().HideParameterPanel();
   std::error_code ec;
@@ -288,7 +288,7 @@ EquationFileResult LoadEquationFile(const std::filesystem::path& fileName) {
 }
 
 EquationFileResult LoadEquationFileBytes(const std::filesystem::path& fileName, std::string_view bytes) {
-  if (ui.SubFormOpen) return {};
+  if (uiFlags.SubFormOpen) return {};
   if (DeferWhileNested([fileName, copy = std::string(bytes)] { return LoadEquationFileBytes(fileName, copy); }))
     return Deferred();
   FileHost().HideParameterPanel();

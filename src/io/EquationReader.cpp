@@ -50,7 +50,7 @@ void ReadFormSize(LineReader& in, const EquationReadContext& c) {
 }
 
 void ReadMemo(LineReader& in, const EquationReadContext& c) {
-  ui.MemoShown = 0;
+  uiFlags.MemoShown = 0;
   doc.MemoLines.clear();
   const bool onTop = in.IsKey(kMemoOnTop);
   if (!onTop && !in.IsKey(kMemo)) return;
@@ -65,7 +65,7 @@ void ReadMemo(LineReader& in, const EquationReadContext& c) {
     std::string line = in.TakeText();
     const bool empty = line.empty();
     if (!(empty && previousEmpty)) doc.MemoLines.push_back(std::move(line));
-    if (!empty) ui.MemoShown = 1;
+    if (!empty) uiFlags.MemoShown = 1;
     previousEmpty = empty;
   }
 }

@@ -118,5 +118,5 @@ void DrawLabel(gfx::Canvas& canvas, int n, float scale) {
 void RedrawGraphWithLabels() {
   PipelineHost().CopyBufferToGraph(gfx::CopyMode::Copy);
   if (doc.IntervalMode) PipelineHost().RefreshInterval();
-  if (render.WindowImage) DrawAllLabels(*render.WindowImage, 1);
+  if (renderState.WindowImage) DrawAllLabels(*renderState.WindowImage, 1);
 }

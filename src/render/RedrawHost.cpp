@@ -17,8 +17,8 @@ void ShowDrawingProgress() { ShowDrawingProgress(CompositeCanvas()); }
 void ShowDrawingProgress(gfx::Canvas& canvas) {
   if (!doc.IncrementalDisplay || settings.DrawToMetafile) return;
   // The window may let events through here; what they ask of the pipeline waits.
-  const std::uint8_t outer = render.InsideWindowHook;
-  render.InsideWindowHook = 1;
+  const std::uint8_t outer = renderState.InsideWindowHook;
+  renderState.InsideWindowHook = 1;
   PipelineHost().CopyCanvasToGraph(canvas);
-  render.InsideWindowHook = outer;
+  renderState.InsideWindowHook = outer;
 }

@@ -21,19 +21,19 @@ namespace {
 // in the middle of a drawing does not run; one whole redraw follows the drawing instead.
 class PipelineCall {
  public:
-  PipelineCall() : run_(!render.InsideWindowHook) {
+  PipelineCall() : run_(!renderState.InsideWindowHook) {
     if (run_)
-      ++render.RedrawDepth;
+      ++renderState.RedrawDepth;
     else
-      render.RedrawDeferred = 1;
+      renderState.RedrawDeferred = 1;
   }
   ~PipelineCall() {
-    if (!run_ || --render.RedrawDepth > 0 || !render.RedrawDeferred || rerunning_) return;
+    if (!run_ || --renderState.RedrawDepth > 0 || !renderState.RedrawDeferred || rerunning_) return;
     rerunning_ = true;
-    render.RedrawDeferred = 0;
+    renderState.RedrawDeferred = 0;
     RedrawAll();
     // What was asked for during that redraw is in its picture or in a later one.
-    render.RedrawDeferred = 0;
+    renderState.RedrawDeferred = 0;
     rerunning_ = false;
   }
   PipelineCall(const PipelineCall&) = delete;
@@ -50,7 +50,7 @@ bool Moves(const Tfuncprop& e) { return e.usesPoint || e.dependsOnParameter; }
 
 // The canvas the window shows; labels go there, or onto the print picture.
 gfx::Canvas* LabelCanvas() {
-  if (render.WindowImage) return render.WindowImage;
+  if (renderState.WindowImage) return renderState.WindowImage;
   return settings.DrawToMetafile ? &CompositeCanvas() : nullptr;
 }
 
@@ -64,7 +64,7 @@ void CopyCompositeToWindow() { PipelineHost().CopyBufferToGraph(gfx::CopyMode::C
 // The background picture on the drawing area, through the grey conversion on grey and
 // black paper.
 void DrawPicture(gfx::Canvas& back) {
-  const TBitmap& picture = render.BackgroundPicture;
+  const TBitmap& picture = renderState.BackgroundPicture;
   gfx::Rect target;
   if (picture.Empty() || !BackgroundPictureRect(picture.Width(), picture.Height(), doc.GraphWidth,
                                                 doc.GraphHeight, target))
@@ -125,7 +125,7 @@ bool BackgroundPictureRect(int w, int h, int W, int H, gfx::Rect& target) {
 
 void RedrawAll() {
   PipelineCall call;
-  if (!call.Runs() || !ui.DrawingEnabled) return;
+  if (!call.Runs() || !uiFlags.DrawingEnabled) return;
   PipelineHost().RefreshRangeForm();
   doc.BackgroundDirty = 1;
   PipelineHost().ShowRangeInStatusBar();
@@ -196,7 +196,7 @@ void DrawAfterImages() {
 void ComposeGraph(int target) {
   PipelineCall call;
   if (!call.Runs()) return;
-  gfx::Canvas* canvas = target == 1 ? render.WindowImage : &CompositeCanvas();
+  gfx::Canvas* canvas = target == 1 ? renderState.WindowImage : &CompositeCanvas();
   if (!canvas) return;
   CopyGraphBitmap(BackCanvas(), *canvas, gfx::CopyMode::Copy);
   DrawAxes(*canvas, 2);

@@ -4,7 +4,7 @@
 
 #include "formula/DocumentState.h"
 
-RenderState render;
+RenderState renderState;
 
 namespace {
 
@@ -18,13 +18,13 @@ gfx::RasterCanvas& Ensure(std::unique_ptr<gfx::RasterCanvas>& bitmap) {
 }  // namespace
 
 void RecreateBufferBitmaps() {
-  render.BackBitmap.reset();
-  render.CompositeBitmap.reset();
-  Ensure(render.BackBitmap);
-  Ensure(render.CompositeBitmap);
+  renderState.BackBitmap.reset();
+  renderState.CompositeBitmap.reset();
+  Ensure(renderState.BackBitmap);
+  Ensure(renderState.CompositeBitmap);
 }
 
-gfx::RasterCanvas& BackCanvas() { return Ensure(render.BackBitmap); }
-gfx::RasterCanvas& CompositeCanvas() { return Ensure(render.CompositeBitmap); }
+gfx::RasterCanvas& BackCanvas() { return Ensure(renderState.BackBitmap); }
+gfx::RasterCanvas& CompositeCanvas() { return Ensure(renderState.CompositeBitmap); }
 
-void ResetRenderState() { render = RenderState{}; }
+void ResetRenderState() { renderState = RenderState{}; }

@@ -31,7 +31,7 @@ struct RenderState {
   std::uint8_t RedrawDeferred = 0;
 };
 
-extern RenderState render;
+extern RenderState renderState;
 
 // Frees and recreates both bitmaps, white, at GraphWidth x GraphHeight (each side held to
 // 1..kMaxBitmapSide).

@@ -72,7 +72,7 @@ std::optional<SurfaceLayer> lastLayer;
 // into it since (any drawing changes its contents key), and nothing they depend on
 // has changed.
 bool SurfaceLayerCurrent() {
-  const gfx::RasterCanvas* back = render.BackBitmap.get();
+  const gfx::RasterCanvas* back = renderState.BackBitmap.get();
   return lastLayer && back && lastLayer->bitmap == back && lastLayer->contents == back->Image().cacheKey() &&
          lastLayer->key == CurrentKey();
 }
@@ -82,7 +82,7 @@ bool SurfaceLayerCurrent() {
 void DrawSurfaceLayer(gfx::Canvas& canvas) {
   if (DrawingObserver* observer = Observer()) observer->SurfacesDrawn(canvas);
   DrawSurfaces(canvas);
-  const gfx::RasterCanvas* back = render.BackBitmap.get();
+  const gfx::RasterCanvas* back = renderState.BackBitmap.get();
   if (back && &canvas == back && !settings.DrawToMetafile)
     lastLayer = SurfaceLayer{CurrentKey(), back, back->Image().cacheKey()};
 }
@@ -104,9 +104,9 @@ void ComposeSpaceScene() {
   CopyGraphBitmap(BackCanvas(), composite, gfx::CopyMode::Copy);
   for (int i = 1; i <= doc.EntryCount; ++i) DrawSpaceEntry(composite, i);
   PipelineHost().CopyBufferToGraph(gfx::CopyMode::Copy);
-  if (!render.WindowImage) return;
-  DrawPointListLabels(*render.WindowImage);
-  DrawAllLabels(*render.WindowImage, settings.OutputScale);
+  if (!renderState.WindowImage) return;
+  DrawPointListLabels(*renderState.WindowImage);
+  DrawAllLabels(*renderState.WindowImage, settings.OutputScale);
 }
 
 void RedrawSurfaceScene() {

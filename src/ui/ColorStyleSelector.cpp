@@ -76,7 +76,7 @@ int SelectColorStyleButton(ColorStyleSelector& image, int x, int y, gfx::Color c
   if (hit >= 1) {
     for (int i = 1; i <= 3; ++i) image.state.down[i] = i == hit;
   }
-  if (hit >= 0) ui.EntryModified = 1;
+  if (hit >= 0) uiFlags.EntryModified = 1;
   Paint(image, colour, mode, -1);  // a press released anywhere shows the state again
   return hit;
 }

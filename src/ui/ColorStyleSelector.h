@@ -24,5 +24,5 @@ void DrawColorStyleSelector(ColorStyleSelector& image, int style, gfx::Color col
 // Mouse down: the swatch or style button under (x, y) is drawn pressed.
 void PressColorStyleButton(ColorStyleSelector& image, int x, int y, gfx::Color colour, int mode);
 // Mouse up: -1 no hit (the third style button in interval mode is none), 0 the swatch, else
-// the style, which becomes the only one down. Any hit sets ui.EntryModified.
+// the style, which becomes the only one down. Any hit sets uiFlags.EntryModified.
 int SelectColorStyleButton(ColorStyleSelector& image, int x, int y, gfx::Color colour, int mode);

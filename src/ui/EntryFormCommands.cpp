@@ -16,7 +16,7 @@ void EntryFormController::DefButtonClick() {
   if (EntryFormMode != 1 || !view_.Shown(EntryControl::DefButton)) return;
   const int derivative = InsertDerivativeEntry(EditedEntryIndex);
   if (!derivative) return;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
   view_.upDownMax = doc.EntryCount;
   EditedEntryIndex = derivative;
   EntryFormMode = 2;
@@ -25,7 +25,7 @@ void EntryFormController::DefButtonClick() {
 
 bool EntryFormController::ChooseFigureTool() {
   AskPalette(5);
-  if (ui.InputCancelled) return false;
+  if (uiFlags.InputCancelled) return false;
   const int type = clpanel.ChosenFigureType;
   if (type == 0) return true;  // "OK" without a tool
   Tfuncprop& e = Entry();
@@ -52,7 +52,7 @@ void EntryFormController::ChangeFigureType() {
     SetupEntry();
     return;
   }
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
   // Lines, segments and rays of the plane share their two points; any other change asks anew.
   if (Space() || !IsTwoPointType(copy.subkind) || !IsTwoPointType(e.subkind)) {
     for (std::string& text : e.texts) text.clear();
@@ -73,10 +73,10 @@ void EntryFormController::ChangePointLetter() {
   MarkUsedPointNames(1, old, doc.EntryCount);
   AskPalette(3, old);
   const int chosen = clpanel.ClpanelResult;
-  if (ui.InputCancelled || chosen < 1 || chosen > kMaxPoints || chosen == old) return;
+  if (uiFlags.InputCancelled || chosen < 1 || chosen > kMaxPoints || chosen == old) return;
   if (!RenamePointLetter(old, chosen)) return;
   renames_.emplace_back(old, chosen);
   if (EntryFormMode == 0 || EntryFormMode == 3) e.texts[2] = std::string(1, PointNameOrder[chosen - 1]);
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
   SetupEntry();
 }

@@ -55,16 +55,16 @@ bool EntryFormController::Open(int entry, int32_t maxIndex, int mode, int left) 
   geometry.left = left;
   geometry.top = EntryHost().NavigatorTop() + 40;
   if (mode == 9) {
-    ui.SubFormOpen = 1;
+    uiFlags.SubFormOpen = 1;
     geometry.left = EntryHost().NavigatorLeft();
-    ui.GraphMouseMode = 1;
+    uiFlags.GraphMouseMode = 1;
   }
   return true;
 }
 
 void EntryFormController::FormShow() {
   InitColorStyleButtonRects(brush_);
-  ui.SubFormOpen = 1;
+  uiFlags.SubFormOpen = 1;
   EntryHost().EnableFileMenu(false);
   view_.Hide(EntryControl::Func3dColor);
   EntryHost().HideParameterPanel();
@@ -75,12 +75,12 @@ void EntryFormController::FormShow() {
   cancelled_ = false;
   closed_ = false;
   renames_.clear();
-  ui.InputCancelled = 0;
+  uiFlags.InputCancelled = 0;
   SetupEntry();
   const Tfuncprop& e = Entry();
   const bool newEntry = (EntryFormMode == 0 || EntryFormMode == 3) && e.kind <= kKindPoint &&
                         e.signedSubkind() < kPointSequence;
-  const bool constructionChosen = EntryFormMode == 1 && e.kind == kKindPoint && ui.PointConstructionChosen;
+  const bool constructionChosen = EntryFormMode == 1 && e.kind == kKindPoint && uiFlags.PointConstructionChosen;
   Timer1().SetJobAction(job::EntryInput, [this] { StartEntryInput(); });
   if (newEntry || constructionChosen) Timer1().Arm(job::EntryInput);
 }
@@ -124,7 +124,7 @@ void EntryFormController::FormClose() {
   host.EnableFileMenu(true);
   host.UpdateMenuState(true);
   host.EnableGraphPopupMenu(true);
-  ui.SubFormOpen = 0;
+  uiFlags.SubFormOpen = 0;
   const int mode = EntryFormMode;
   if (cancelled_) {
     // The document as it was: renames undone last one first, then the entry itself.
@@ -139,7 +139,7 @@ void EntryFormController::FormClose() {
     }
   }
   renames_.clear();
-  ui.InputCancelled = cancelled_ ? 1 : 0;
+  uiFlags.InputCancelled = cancelled_ ? 1 : 0;
   Timer1().FreeAfterClose(job::FreeEntryWindow, window_ ? window_->FreeAction() : nullptr);
 }
 
@@ -147,23 +147,23 @@ void EntryFormController::FormClose() {
 
 void EntryFormController::SetDashed(bool dashed) {
   Entry().dashed = dashed ? 1 : 0;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::SetPenWidth(int width) {
   Entry().penWidth = static_cast<uint8_t>(std::clamp(width, 1, 3));
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::SetAfterImage(bool on) {
   Entry().afterImage = on ? 1 : 0;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::ChooseColourOf(int32_t& colour) {
   if (const auto chosen = input_.ChooseColor(colour)) {
     colour = *chosen;
-    ui.EntryModified = 1;
+    uiFlags.EntryModified = 1;
     Changed();
   }
 }
@@ -177,50 +177,50 @@ void EntryFormController::SetBoundaryItem(int index) {
   Tfuncprop& e = Entry();
   if (index == e.noBoundary || index < 0 || index > 1) return;
   e.noBoundary = static_cast<uint8_t>(index);
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::SetArrowStyle(int style) {
   Entry().arrowStyle = style ? 1 : 0;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::SetArrowAtEnd(bool on) {
   Entry().arrowAtEnd = on ? 1 : 0;
   view_.Show(EntryControl::ArrowKind, on);
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
   Changed();
 }
 
 void EntryFormController::SetContinued(bool on) {
   Entry().continued = on ? 1 : 0;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::SetAngleWithin180(bool on) {
   Entry().angleWithin180 = on ? 1 : 0;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::SetPlaneKind(bool on) {
   Entry().option32 = on ? 1 : 0;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
   RedrawAll();
 }
 
 void EntryFormController::SetSegmentMark(int value) {
   Entry().option64 = static_cast<uint8_t>(std::clamp(value, 1, 5));
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::SetPointFill(int value) {
   Entry().option64 = value == 2 ? 2 : 1;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::SetLabelPosition(int pos) {
   Entry().labelPos = static_cast<uint8_t>(std::clamp(pos, 1, 9));
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::SetLabelText(const std::string& cp932) {
@@ -228,7 +228,7 @@ void EntryFormController::SetLabelText(const std::string& cp932) {
   if (mode != 0 && mode != 1 && mode != 3 && mode != 4) return;
   Entry().texts[2] = cp932;
   view_.Row(EntryRow::Moji).texts[0] = cp932;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void EntryFormController::BrushPressed(int x, int y) {

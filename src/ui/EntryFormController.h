@@ -79,7 +79,7 @@ class EntryFormController {
   // UpDown1 moved to `position` (it wraps within 1..maximum).
   void UpDown1Click(int position);
 
-  // ---- style controls; each change sets ui.EntryModified ----
+  // ---- style controls; each change sets uiFlags.EntryModified ----
   void SetDashed(bool dashed);
   void SetPenWidth(int width);
   void SetAfterImage(bool on);

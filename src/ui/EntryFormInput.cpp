@@ -220,7 +220,7 @@ bool EntryFormController::EditField(EntryField field) {
   }
   view_.editing = F::None;
   if (stored) {
-    ui.EntryModified = 1;
+    uiFlags.EntryModified = 1;
     if (e.kind == kKindRelation && field == F::Equ1) AfterRelationEdit();
     RefreshDescription();
   }
@@ -263,7 +263,7 @@ void EntryFormController::PlaceKeyboard(const EntryFieldSpec& spec, int& top, in
 void EntryFormController::AskPalette(int mode, int result) {
   clpanel.ClpanelMode = static_cast<uint8_t>(mode);
   clpanel.ClpanelResult = static_cast<uint8_t>(result);
-  ui.InputCancelled = 0;
+  uiFlags.InputCancelled = 0;
   input_.ShowPalette(geometry.left + 2, geometry.top + geometry.frameExtra + view_.contTop + 30);
 }
 
@@ -342,7 +342,7 @@ bool EntryFormController::PickPointLetters(int count, EntryRow row, std::string&
 
 bool EntryFormController::PickPointLetter(char& letter) {
   AskPalette(6);
-  if (ui.InputCancelled) return false;
+  if (uiFlags.InputCancelled) return false;
   const int n = clpanel.ClpanelResult;
   letter = n >= 1 && n <= kMaxPoints ? PointNameOrder[n - 1] : 0;
   return true;
@@ -384,7 +384,7 @@ bool EntryFormController::PickFigurePoint(int entry, int slot) {
     clpanel.SetPointAvailable(slot == 1 ? e.letter2 : e.letter, false);
   AskPalette(4);
   const int n = clpanel.ClpanelResult;
-  if (ui.InputCancelled || n < 1 || n > kMaxPoints) return false;
+  if (uiFlags.InputCancelled || n < 1 || n > kMaxPoints) return false;
   (slot == 1 ? e.letter : e.letter2) = static_cast<uint8_t>(n);
   e.texts[slot - 1] = std::string(1, PointNameOrder[n - 1]);
   return true;
@@ -403,7 +403,7 @@ bool EntryFormController::EditFigureNumber(const EntryFieldSpec& spec, EntryFiel
   ShowFigureNumberPicker(other);
   AskPalette(spec.pickerMode);
   const int i = clpanel.ClpanelResult;
-  if (ui.InputCancelled || i < 1 || i > static_cast<int>(doc.FigureKindList.size())) return false;
+  if (uiFlags.InputCancelled || i < 1 || i > static_cast<int>(doc.FigureKindList.size())) return false;
   e.texts[spec.text] = rtl::IntToStr(doc.FigureKindList[static_cast<size_t>(i - 1)]);
   return true;
 }

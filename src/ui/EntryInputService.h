@@ -16,12 +16,12 @@ class EntryInputService : public WindowQuestions {
 
   // The formula keyboard on `text` (CP932) with the caption (UTF-8) and keyboard kind, its
   // top at `top` and its right edge at `right`. True with the accepted text in `result`;
-  // false when cancelled. Either way keyboard.KeyboardText and ui.InputCancelled are left
+  // false when cancelled. Either way keyboard.KeyboardText and uiFlags.InputCancelled are left
   // as the keyboard leaves them.
   virtual bool EditText(const std::string& text, const std::string& caption, std::uint8_t kind, int top, int right,
                         std::string& result) = 0;
   // The palette window at (left, top), in the mode the caller set in clpanel.ClpanelMode
   // with the letters or figures it prepared; clpanel.ClpanelResult, ChosenFigureType and
-  // ui.InputCancelled hold the answer afterwards.
+  // uiFlags.InputCancelled hold the answer afterwards.
   virtual void ShowPalette(int left, int top) = 0;
 };

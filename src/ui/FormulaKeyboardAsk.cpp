@@ -10,7 +10,7 @@ bool AskOnFormulaKeyboard(const std::string& caption, std::uint8_t kind, std::st
     platform::NestedLoopScope modal;
     EditWithFormulaKeyboard(text, caption, kind, result, top, right);
   }
-  if (ui.InputCancelled) return false;
+  if (uiFlags.InputCancelled) return false;
   text = result;
   return true;
 }

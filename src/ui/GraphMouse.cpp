@@ -62,7 +62,7 @@ GraphMouse::~GraphMouse() { timer_.SetJobAction(job::DragReadouts, nullptr); }
 bool GraphMouse::InPlane() const { return doc.Dimension != kSpace; }
 
 int GraphMouse::Target() const {
-  const int e = ui.DragTarget[0];
+  const int e = uiFlags.DragTarget[0];
   return e >= 1 && e <= doc.EntryCount ? e : 0;
 }
 
@@ -73,7 +73,7 @@ void GraphMouse::Press(Button button, int x, int y) {
   MouseDownY = MouseCurrentY = y;
   stepX_ = x, stepY_ = y;
   if (button == Button::Right) RightButtonDown = 1;
-  if (ui.GraphMouseMode) {
+  if (uiFlags.GraphMouseMode) {
     if (LabelDrag* labels = window_.Labels()) {
       if (labels->Press(x, y, window_.Picture())) window_.HideDragHint();
       window_.PictureChanged();
@@ -93,7 +93,7 @@ void GraphMouse::Move(int x, int y) {
   MouseCurrentY = y;
   if (InPlane() && modes.SnapMode == kSnapDragging) return;  // the timer's steps follow the mouse
   window_.RaiseNavigatorPanel();
-  if (ui.GraphMouseMode) {
+  if (uiFlags.GraphMouseMode) {
     LabelDrag* labels = window_.Labels();
     if (labels && modes.SnapMode == kSnapMovingLabel) {
       labels->Move(x, y, window_.Picture());
@@ -129,7 +129,7 @@ void GraphMouse::Move(int x, int y) {
 void GraphMouse::Release(Button, int x, int y) {
   MouseCurrentX = x;
   MouseCurrentY = y;
-  if (ui.GraphMouseMode) {
+  if (uiFlags.GraphMouseMode) {
     if (LabelDrag* labels = window_.Labels()) {
       labels->Release(window_.Picture());
       window_.PictureChanged();
@@ -151,7 +151,7 @@ void GraphMouse::Release(Button, int x, int y) {
 }
 
 void GraphMouse::DoubleClick(Button button, int x, int y) {
-  if (InPlane() && !ui.GraphMouseMode) {
+  if (InPlane() && !uiFlags.GraphMouseMode) {
     PlaneReadout(x, y);
     CentreViewOnAndRedraw(MouseWorldPoint.x, MouseWorldPoint.y);
   }
@@ -182,7 +182,7 @@ void GraphMouse::PlaneReadout(int x, int y) {
 void GraphMouse::PlaneHover(int x, int y) {
   window_.SetCursor(GraphMouseHost::Cursor::Cross);
   window_.HideDragHint();
-  ui.DragTarget[0] = 0;
+  uiFlags.DragTarget[0] = 0;
   PointPicked = 0;
   if (SomethingDrawnAt(x, y)) {
     const Extended mx = MouseWorldPoint.x, my = MouseWorldPoint.y;
@@ -205,12 +205,12 @@ void GraphMouse::PlaneHover(int x, int y) {
       } else {
         continue;
       }
-      ui.DragTarget[0] = static_cast<uint8_t>(i);
+      uiFlags.DragTarget[0] = static_cast<uint8_t>(i);
       PointPicked = 1;
     }
   }
   if (PointPicked && (doc.XAxisShown || doc.YAxisShown) && doc.CoordinateReadoutShown)
-    window_.ShowInfo(FigureDescription(doc.FigureTable[ui.DragTarget[0]]), x, y, 20, 2);
+    window_.ShowInfo(FigureDescription(doc.FigureTable[uiFlags.DragTarget[0]]), x, y, 20, 2);
   else
     window_.HideInfo();
 }

@@ -70,7 +70,7 @@ void GraphMouse::SpaceHover(int x, int y) {
   if (SurfaceShown()) return;
   const TWorldPoint m = ViewPoint(x, y);
   MouseWorldPoint = m;
-  ui.DragTarget[0] = 0;
+  uiFlags.DragTarget[0] = 0;
   PointPicked = 0;
   window_.HideDragHint();
   window_.SetCursor(GraphMouseHost::Cursor::Cross);
@@ -81,7 +81,7 @@ void GraphMouse::SpaceHover(int x, int y) {
     if (!p || !p->valid) continue;
     const TSpacePoint q = Projected(p->x, p->y, p->z);
     if (std::fabs(m.x - q.x) >= 3 * doc.PixelSizeX || std::fabs(m.y - q.y) >= 3 * doc.PixelSizeY) continue;
-    ui.DragTarget[0] = static_cast<uint8_t>(i);
+    uiFlags.DragTarget[0] = static_cast<uint8_t>(i);
     PointPicked = 1;
     window_.ShowInfo("( " + Coordinate(p->x) + " , " + Coordinate(p->y) + " , " + Coordinate(p->z) + " )", x, y, 20, 2);
     info = true;

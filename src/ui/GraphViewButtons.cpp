@@ -57,7 +57,7 @@ void GraphViewButtons::Press(int code) {
 }
 
 void GraphViewButtons::Click(int code) {
-  if (ui.HideDrawActive || ui.SubFormOpen || InTangentAnimation()) return;
+  if (uiFlags.HideDrawActive || uiFlags.SubFormOpen || InTangentAnimation()) return;
   timer_.SetInterval(kViewReleaseInterval);
   timer_.SetEnabled(false);
   ViewButtonStep(code);

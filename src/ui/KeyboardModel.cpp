@@ -93,7 +93,7 @@ void KeyboardModel::SetText(std::string cp932) {
 }
 
 void KeyboardModel::Show() {
-  ui.InputCancelled = 1;
+  uiFlags.InputCancelled = 1;
   lowestPage_ = LowestFunctionPage(doc.DefinedFunctionCount, doc.DefinedConstantCount);
   page_ = 2;
   message_ = eng.EvalOK ? "" : "違う値を入力してください";
@@ -178,17 +178,17 @@ void KeyboardModel::PressFunctionKey(int key) {
 }
 
 bool KeyboardModel::End() {
-  ui.InputCancelled = 0;
+  uiFlags.InputCancelled = 0;
   keyboard.KeyboardText = text_;
   if (text_.empty() || KeyboardTextAccepted(text_, kind_)) return true;
-  ui.InputCancelled = 1;
+  uiFlags.InputCancelled = 1;
   message_ = "式が間違っています";
   caret_ = OnBoundary(text_, ErrorCaretInTypedText(text_, eng.ParseErrorPos));
   return false;
 }
 
 void KeyboardModel::Cancel() {
-  ui.InputCancelled = 1;
+  uiFlags.InputCancelled = 1;
   keyboard.KeyboardText = text_;
 }
 

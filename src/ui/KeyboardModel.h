@@ -10,7 +10,7 @@
 #include "ui/KeyboardKeys.h"
 
 // Program-wide while the keyboard is open, and its result afterwards. Whether the edit was
-// accepted is ui.InputCancelled (0 accepted, 1 cancelled).
+// accepted is uiFlags.InputCancelled (0 accepted, 1 cancelled).
 struct KeyboardGlobals {
   std::uint8_t KeyboardKind = 0;
   std::string KeyboardText;  // CP932; after a cancel it holds the text as it was left

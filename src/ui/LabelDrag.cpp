@@ -20,7 +20,7 @@ int Unscaled(int pixels) {
 }  // namespace
 
 bool LabelDrag::Over(int x, int y) const {
-  return ui.GraphMouseMode && Inside(labelSelection.CurrentLabelBox, x, y);
+  return uiFlags.GraphMouseMode && Inside(labelSelection.CurrentLabelBox, x, y);
 }
 
 bool LabelDrag::Press(int x, int y, gfx::Canvas& picture) {

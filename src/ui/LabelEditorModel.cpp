@@ -13,11 +13,11 @@ constexpr int kMinFontSize = 9, kMaxFontSize = 100;
 }  // namespace
 
 void LabelEditorModel::Open() {
-  ui.GraphMouseMode = 1;
+  uiFlags.GraphMouseMode = 1;
   Show(1);
 }
 
-void LabelEditorModel::Close() { ui.GraphMouseMode = 0; }
+void LabelEditorModel::Close() { uiFlags.GraphMouseMode = 0; }
 
 void LabelEditorModel::Refresh() { Show(Current()); }
 
@@ -127,7 +127,7 @@ Tlabelrec& LabelEditorModel::Edited() {
 }
 
 void LabelEditorModel::Stored() {
-  ui.DocumentUntouched = 0;
+  uiFlags.DocumentUntouched = 0;
   if (window_) window_->ModelChanged();
   RedrawGraphWithLabels();
 }

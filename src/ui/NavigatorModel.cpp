@@ -54,20 +54,20 @@ void NavigatorModel::RebuildEquationList() {
   ScanUsage();
   list_ = BuildNavigatorList(Layout, measure_);
   if (HoverToggle > doc.EntryCount) HoverToggle = 0;
-  if (!ui.SubFormOpen) UpdateMenuState(1);
+  if (!uiFlags.SubFormOpen) UpdateMenuState(1);
   host_.ListChanged();
 }
 
 void NavigatorModel::TextClick() {
   host_.DockNavigator();
-  if (ui.SubFormOpen) return;
+  if (uiFlags.SubFormOpen) return;
   if (settings.AfterImageHistory) {
     if (host_.AskWarning(11)) host_.EraseAfterImages();
     return;
   }
   const int hit = list_.RowAt(ListMouseX, ListMouseY, Layout.imageWidth);
   if (hit < 0) return;
-  ui.DocumentUntouched = 0;
+  uiFlags.DocumentUntouched = 0;
   const TListRow row = list_.ListRows[static_cast<size_t>(hit)];
   ClickedEntry = row.entry;
   ClickedKind = row.kind;
@@ -84,8 +84,8 @@ void NavigatorModel::TextClick() {
     case rowaction::CorrectConstant: refresh = EditDefinition(row); break;
     default: break;
   }
-  ui.PendingPointConstruction = kByCoordinates;
-  ui.PointConstructionChosen = 0;
+  uiFlags.PendingPointConstruction = kByCoordinates;
+  uiFlags.PointConstructionChosen = 0;
   if (refresh) RefreshAfterEdit();
 }
 
@@ -109,7 +109,7 @@ void NavigatorModel::AddEntry(const TListRow& row) {
   InitFuncprop(record, row.kind);
   if (row.kind == kKindPoint) {
     record.option64 = 2;
-    record.subkind = ui.PendingPointConstruction;
+    record.subkind = uiFlags.PendingPointConstruction;
     if (record.subkind == kRotation) record.texts[1] = "1";
   } else if (row.kind == kKindPolar) {
     // The centre (second and third texts) starts at the origin; r is typed afresh.
@@ -122,7 +122,7 @@ void NavigatorModel::AddEntry(const TListRow& row) {
   // Whatever stops the input takes the new entry back out, its point sequence with it.
   auto dropEntry = [entry, this](bool redraw) {
     DeleteFigure(entry);
-    ui.EntryModified = 0;
+    uiFlags.EntryModified = 0;
     if (redraw) RedrawAll();
   };
   int maxIndex = entry;
@@ -141,7 +141,7 @@ void NavigatorModel::AddEntry(const TListRow& row) {
   if (host_.OpenEntryWindow(entry, maxIndex, mode, host_.Place().left + 4) == EntryWindowResult::Cancelled)
     return dropEntry(true);
   if (space && row.kind == kKindExplicit) doc.SpaceSurfacePresent = 1;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
 }
 
 void NavigatorModel::CorrectEntry(const TListRow& row) {
@@ -151,15 +151,15 @@ void NavigatorModel::CorrectEntry(const TListRow& row) {
   const Tfuncprop kept = doc.FigureTable[entry];
   Tfuncprop& e = doc.FigureTable[entry];
   bool preparedByMenu = false;
-  if (e.kind == kKindPoint && ui.PointConstructionChosen) {
+  if (e.kind == kKindPoint && uiFlags.PointConstructionChosen) {
     for (int k : {0, 1, 3, 4}) e.texts[k].clear();
-    e.subkind = ui.PendingPointConstruction;
-    if (e.subkind == kept.subkind) ui.PointConstructionChosen = 0;
+    e.subkind = uiFlags.PendingPointConstruction;
+    if (e.subkind == kept.subkind) uiFlags.PointConstructionChosen = 0;
     preparedByMenu = true;
   }
   const int count = e.kind == kKindPoint && e.subkind == kPointSequence ? SequenceLength(e.letter) : entry;
   // The window marks the changes of its own controls; the texts are compared afterwards.
-  if (!space) ui.EntryModified = 0;
+  if (!space) uiFlags.EntryModified = 0;
   const std::uint8_t mode = space ? rowaction::CorrectSpace : rowaction::CorrectPlane;
   SavedEntryCopy = kept;  // what a cancelled correction goes back to
   if (host_.OpenEntryWindow(entry, count, mode, host_.Place().left + 4) == EntryWindowResult::Cancelled) {
@@ -167,9 +167,9 @@ void NavigatorModel::CorrectEntry(const TListRow& row) {
     return;
   }
   if (space)
-    ui.EntryModified = 1;
-  else if (!ui.EntryModified && entry <= doc.EntryCount)
-    ui.EntryModified = SameForRedraw(kept, doc.FigureTable[entry]) ? 0 : 1;
+    uiFlags.EntryModified = 1;
+  else if (!uiFlags.EntryModified && entry <= doc.EntryCount)
+    uiFlags.EntryModified = SameForRedraw(kept, doc.FigureTable[entry]) ? 0 : 1;
 }
 
 bool NavigatorModel::EditDefinition(const TListRow& row) {
@@ -192,16 +192,16 @@ bool NavigatorModel::EditDefinition(const TListRow& row) {
   const bool accepted = host_.AskText(caption, 4, text, 100, right);
   doc.EditedDefinition = TEditedDefinition{};
   if (!accepted) {
-    ui.EntryModified = 0;
+    uiFlags.EntryModified = 0;
     if (adding) {
       texts[n].clear();
       --count;
     }
     return false;
   }
-  if (adding) ui.EntryModified = 0;
+  if (adding) uiFlags.EntryModified = 0;
   if (text != texts[n]) {
-    ui.EntryModified = 1;
+    uiFlags.EntryModified = 1;
     texts[n] = text;
     if (!functions) {
       doc.DefinedConstantDirty[n] = 1;
@@ -258,7 +258,7 @@ bool NavigatorModel::DeleteListedEntry(int entry, bool space) {
     return false;
   }
   if (!host_.AskWarning(5)) return false;
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
   if (space && e.kind == kKindExplicit) doc.SpaceSurfacePresent = 0;
   // A function goes with exactly the derivatives made from it; they lie behind it.
   if (e.kind == kKindExplicit)
@@ -295,7 +295,7 @@ void NavigatorModel::RefreshAfterEdit() {
     modes.AnimationMode = kAnimationNormal;
     host_.ShowParameterPanel();
   }
-  if (ui.EntryModified) {
+  if (uiFlags.EntryModified) {
     settings.TangentAfterImage = 0;
     doc.BackgroundDirty = 1;
     Macros().CompileMacro();
@@ -313,7 +313,7 @@ void NavigatorModel::UpdateMenuState(int enable) {
 }
 
 bool DocumentIsUntouched() {
-  if (!ui.DocumentUntouched) return false;
+  if (!uiFlags.DocumentUntouched) return false;
   if (doc.EntryCount || doc.DefinedFunctionCount || doc.DefinedConstantCount) return false;
   for (int i = 1; i <= doc.LabelCount && i <= kMaxLabels; ++i)
     if (HasText(doc.LabelTable[i].lines)) return false;

@@ -191,7 +191,7 @@ void PaletteModel::Show() {
     case 1:
     case 2:
     case 4: caption_ = "点の指定"; break;
-    case 3: caption_ = ui.PendingPointConstruction == kPointSequence ? "点列の名前の設定" : "点の名前の設定"; break;
+    case 3: caption_ = uiFlags.PendingPointConstruction == kPointSequence ? "点列の名前の設定" : "点の名前の設定"; break;
     case 6: caption_ = "点列の入力"; break;
     case 7: caption_ = "円の入力"; break;
     case 8: caption_ = "直線の入力"; break;
@@ -268,7 +268,7 @@ void PaletteModel::Cancel() {
   ClpanelResult = 0;
   ChosenFigureType = 0;
   pressedLetter_ = 0;
-  if (ClpanelMode > 1) ui.InputCancelled = 1;
+  if (ClpanelMode > 1) uiFlags.InputCancelled = 1;
 }
 
 void MarkUsedPointNames(int mode, int keep, int count) {

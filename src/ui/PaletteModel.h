@@ -3,7 +3,7 @@
 // picker (25 letters), the numbered figure picker ("s1", "s2", ...) and the figure-tool
 // palette (12 tools). Its state lives as long as the program; the callers prepare it
 // (MarkUsedPointNames, ShowFigureNumberPicker), set ClpanelMode, show the window and read
-// ClpanelResult, ChosenFigureType and ui.InputCancelled when it has closed.
+// ClpanelResult, ChosenFigureType and uiFlags.InputCancelled when it has closed.
 //
 // Modes: 1 a point for the formula keyboard (inserted at its caret, the picker stays open),
 // 2 and 4 an existing point, 3 a point's name, 6 the next point of a point list (OK ends

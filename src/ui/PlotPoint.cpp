@@ -48,7 +48,7 @@ bool PlotPointAt(int px, int py, const TSpaceReadout& readout, const TPlotPointS
     e.texts[3] = "0";
   }
   // A correction of a plain point: no construction chosen from the navigator's menu.
-  ui.PointConstructionChosen = 0;
+  uiFlags.PointConstructionChosen = 0;
   if (!steps.openEntryWindow(entry, space ? 4 : 1)) {
     if (entry <= doc.EntryCount && doc.FigureTable[entry].kind == kKindPoint) DeleteFigure(entry);
     return false;

@@ -117,7 +117,7 @@ void ProgramFileHost::RefreshGraphWindowMode() {
 }
 
 QImage ProgramFileHost::BackgroundPicture() {
-  return settings.BackgroundShown ? render.BackgroundPicture.Image() : QImage();
+  return settings.BackgroundShown ? renderState.BackgroundPicture.Image() : QImage();
 }
 
 std::filesystem::path ProgramFileHost::DemoFolder() { return GraphFolders.Demo; }

@@ -7,7 +7,7 @@
 bool QtEntryInput::EditText(const std::string& text, const std::string& caption, std::uint8_t kind, int top,
                             int right, std::string& result) {
   EditWithFormulaKeyboard(text, caption, kind, result, top, right);
-  return ui.InputCancelled == 0;
+  return uiFlags.InputCancelled == 0;
 }
 
 void QtEntryInput::ShowPalette(int left, int top) { ShowClpanelModal(left, top); }

@@ -90,14 +90,14 @@ std::span<const TRangeChoice> RangeFormChoices() { return kChoices; }
 RangeFormModel::RangeFormModel(TimerJobs& timer) : timer_(timer) {}
 
 void RangeFormModel::FormShow() {
-  ui.SubFormOpen = 1;
+  uiFlags.SubFormOpen = 1;
   doc.BackgroundDirty = 1;
   timer_.JobCode = job::View2DStep;
   RefreshRangeForm();
 }
 
 BoundsResult RangeFormModel::FormClose() {
-  ui.SubFormOpen = 0;
+  uiFlags.SubFormOpen = 0;
   return ApplyPendingBounds();
 }
 

@@ -387,7 +387,7 @@ void THanichange::Report(BoundsResult result) {
 }
 
 void THanichange::syuuryouClick() {
-  if (lpnavi && ui.MemoShown) lpnavi->LayoutMemoPanel();
+  if (lpnavi && uiFlags.MemoShown) lpnavi->LayoutMemoPanel();
   closingByUser_ = true;
   close();
   closingByUser_ = false;
@@ -416,7 +416,7 @@ void THanichange::closeEvent(QCloseEvent* event) {
   }
   model_.FormClose();
   if (lpnavi) lpnavi->setEnabled(true);
-  if (ui.ValueTimerBusy && ValueChange) ValueChange->show();
+  if (uiFlags.ValueTimerBusy && ValueChange) ValueChange->show();
   event->accept();
   // Shown again before the tick, it stays.
   Timer1().FreeAfterClose(job::FreeRangeForm, [window = QPointer<THanichange>(this)] {

@@ -40,7 +40,7 @@ class Tclpanel : public QDialog {
 };
 
 // Shows the palette modally at (left, top) in the mode the caller set in
-// clpanel.ClpanelMode; the results are in clpanel and ui.InputCancelled afterwards.
+// clpanel.ClpanelMode; the results are in clpanel and uiFlags.InputCancelled afterwards.
 void ShowClpanelModal(int left, int top);
 // The same, placed where `place` puts a window of the palette's size.
 void ShowClpanelPlaced(const std::function<QPoint(QSize size)>& place);

@@ -483,7 +483,7 @@ void ShowCorrectForm(int entry, std::int32_t maxIndex, int mode, int left) {
   auto* window = new Tcorrectform(parent);
   if (!window->Controller().Open(entry, maxIndex, mode, left)) {
     delete window;
-    ui.InputCancelled = 1;
+    uiFlags.InputCancelled = 1;
     return;
   }
   platform::PlaceOnScreen(*window, window->Controller().geometry.left, window->Controller().geometry.top);

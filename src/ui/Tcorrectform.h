@@ -121,6 +121,6 @@ class Tcorrectform : public QDialog, private ModelView {
 // Opens the entry window on FigureTable entry `entry` (see EntryFormController for the
 // modes) at the left edge `left`, 40 pixels below the navigator's top; UpDown1 runs over
 // 1..maxIndex (a point sequence's length). Modal for every mode but 9. Afterwards
-// ui.InputCancelled tells whether the entry was cancelled; for modes 1 and 4 the caller
+// uiFlags.InputCancelled tells whether the entry was cancelled; for modes 1 and 4 the caller
 // sets SavedEntryCopy first. The window frees itself through timer job 22.
 void ShowCorrectForm(int entry, std::int32_t maxIndex, int mode, int left);

@@ -105,7 +105,7 @@ Tgraph::Tgraph(const platform::Screen& screen, Tlpnavi& navigator)
 }
 
 Tgraph::~Tgraph() {
-  if (::render.WindowImage && ::render.WindowImage == &image_) ::render.WindowImage = nullptr;
+  if (::renderState.WindowImage && ::renderState.WindowImage == &image_) ::renderState.WindowImage = nullptr;
   if (graph == this) graph = nullptr;
 }
 
@@ -136,7 +136,7 @@ void Tgraph::FormCreate() {
   ResizeClient(remembered_);
   LayoutParts();
 
-  ::render.WindowImage = &image_;
+  ::renderState.WindowImage = &image_;
   RecreateBufferBitmaps();
   ResetGraphForNewDocument(0);
 }
@@ -407,8 +407,8 @@ void Tgraph::resizeEvent(QResizeEvent* event) {
   const TClientSize client{width(), height()};
   const bool ownResize = expectedClient_ && *expectedClient_ == client;
   expectedClient_.reset();
-  if (ui.SkipNextResize) {
-    ui.SkipNextResize = 0;
+  if (uiFlags.SkipNextResize) {
+    uiFlags.SkipNextResize = 0;
     return;
   }
   if (ownResize) return;

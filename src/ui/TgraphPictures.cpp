@@ -56,7 +56,7 @@ bool Tgraph::SaveGraphPicture(const std::filesystem::path& name, std::uint8_t fo
 }
 
 void Tgraph::SaveContinuousFrame() {
-  if (ui.HideDrawActive || settings.DrawToMetafile) return;
+  if (uiFlags.HideDrawActive || settings.DrawToMetafile) return;
   if (SerialSave.counter >= kLastSerialFrame) navigator_.StopSerialSaving();
   if (SerialSave.counter == 0) return;
   ++SerialSave.counter;
@@ -94,7 +94,7 @@ bool Tgraph::ChooseBackgroundPicture() {
 
 bool Tgraph::LoadBackgroundPicture(const std::filesystem::path& name, std::string* error) {
   try {
-    ::render.BackgroundPicture = LoadPictureFile(name);
+    ::renderState.BackgroundPicture = LoadPictureFile(name);
   } catch (const std::exception& e) {
     if (error) *error = e.what();
     return false;
@@ -106,7 +106,7 @@ bool Tgraph::LoadBackgroundPicture(const std::filesystem::path& name, std::strin
 
 void Tgraph::ClearBackgroundPicture() {
   settings.BackgroundShown = 0;
-  ::render.BackgroundPicture = TBitmap();
+  ::renderState.BackgroundPicture = TBitmap();
   doc.BackgroundDirty = 1;
   navigator_.ReleaseBackgroundButton();
 }

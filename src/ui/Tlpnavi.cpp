@@ -120,7 +120,7 @@ Tlpnavi::Tlpnavi(const platform::Screen& screen)
     if (x < kDockButtonWidth) ToolBar1DblClick();
   };
   statusBar_->moved = [this](int x) {
-    const char* hint = x < kDockButtonWidth ? kDockHint : ui.MemoShown && x <= 100 ? kMemoPositionHint : "";
+    const char* hint = x < kDockButtonWidth ? kDockHint : uiFlags.MemoShown && x <= 100 ? kMemoPositionHint : "";
     statusBar_->setToolTip(QString::fromUtf8(hint));
   };
 
@@ -134,7 +134,7 @@ Tlpnavi::Tlpnavi(const platform::Screen& screen)
   SetNavigatorWidth(PairWidth(screen_.geometry()) - graph_->frameGeometry().width());
   resize(NavigatorWidth, GraphHeightAtStart - 5);
   GraphLeftOfNavigator();
-  ui.MemoShown = 0;
+  uiFlags.MemoShown = 0;
   LayoutParts();
   model_.RebuildEquationList();
 }
@@ -165,27 +165,27 @@ void Tlpnavi::LayoutParts() {
   // Memo and list share the room between the tool panel and the status bar.
   const int top = menuHeight + kItemPanelHeight;
   const int room = std::max(0, h - top - kStatusBarHeight);
-  const int memo = ui.MemoShown ? std::min(kMemoHeight, room) : 0;
+  const int memo = uiFlags.MemoShown ? std::min(kMemoHeight, room) : 0;
   const bool memoFirst = settings.MemoOnTop;
-  memo_->setVisible(ui.MemoShown);
+  memo_->setVisible(uiFlags.MemoShown);
   memo_->setGeometry(0, memoFirst ? top : top + room - memo, w, memo);
   scrollBox_->setGeometry(0, memoFirst ? top + memo : top, w, room - memo);
   fhlpBT_->move(w - fhlpBT_->width() - scrollBox_->verticalScrollBar()->sizeHint().width() - 2, scrollBox_->y() + 2);
   fhlpBT_->raise();
   statusBar_->setGeometry(0, h - kStatusBarHeight, w, kStatusBarHeight);
-  statusBar_->SetPanelText(1, ui.MemoShown ? "メモ位置変更" : "");
-  statusBar_->SetPanelWidth(1, ui.MemoShown ? kMemoPanelWidth : 0);
+  statusBar_->SetPanelText(1, uiFlags.MemoShown ? "メモ位置変更" : "");
+  statusBar_->SetPanelWidth(1, uiFlags.MemoShown ? kMemoPanelWidth : 0);
   statusBar_->SetPanelWidth(2, std::max(0, w - kDockButtonWidth - statusBar_->PanelWidth(1)));
 }
 
-int Tlpnavi::MemoHeight() const { return ui.MemoShown ? memo_->height() : 0; }
+int Tlpnavi::MemoHeight() const { return uiFlags.MemoShown ? memo_->height() : 0; }
 
 void Tlpnavi::SetFileMenuEnabled(bool enabled) { fileMenu_->setEnabled(enabled); }
 
 void Tlpnavi::StatusBarClick(int x) {
   if (x < kDockButtonWidth) {
     ToolBar1Click();
-  } else if (ui.MemoShown && x <= 100) {
+  } else if (uiFlags.MemoShown && x <= 100) {
     settings.MemoOnTop = settings.MemoOnTop ? 0 : 1;
     LayoutParts();
   }
@@ -286,7 +286,7 @@ void Tlpnavi::SetScrollPosition(int position) { scrollBox_->verticalScrollBar()-
 
 void Tlpnavi::ResetDocument() {
   doc.MemoLines.clear();
-  ui.MemoShown = 0;
+  uiFlags.MemoShown = 0;
   buttons_.at("memoBT")->setChecked(false);
   buttons_.at("memoBT")->setToolTip(QString::fromUtf8("メモの表示"));
   LayoutMemoPanel();
@@ -314,7 +314,7 @@ void Tlpnavi::TextReleased(int x, int y) {
   model_.ListMouseY = y;
   // The "削" button of a row deletes its entry, as the right-click menu's "削除" does.
   if (const TListRow* row = model_.List().DeleteButtonAt(x, y, model_.Layout)) {
-    if (ui.SubFormOpen) return;
+    if (uiFlags.SubFormOpen) return;
     model_.DeleteEntry(row->entry, row->action);
     doc.SpaceSurfacePresent = doc.EntryCount > 0 && doc.FigureTable[1].kind == kKindExplicit;
     return;
@@ -339,13 +339,13 @@ void Tlpnavi::PointMenuChosen(const std::string& name, int code) {
     return;
   }
   if (code == kNoConstruction) return;
-  ui.PendingPointConstruction = static_cast<std::uint8_t>(code);
-  ui.PointConstructionChosen = code != kPointSequence;
+  uiFlags.PendingPointConstruction = static_cast<std::uint8_t>(code);
+  uiFlags.PointConstructionChosen = code != kPointSequence;
   model_.TextClick();
 }
 
 void Tlpnavi::TextMouseMove(int x, int y) {
-  if (ui.SubFormOpen) return;
+  if (uiFlags.SubFormOpen) return;
   text_->setToolTip(QString::fromUtf8(settings.AfterImageHistory ? "残像消去後に操作して下さい"
                                                                  : "訂正したい関数式をクリックしてください"));
   SetHover(0);
@@ -399,7 +399,7 @@ int Tlpnavi::ImportCsvPoints(int letter) {
   request.folder = GraphFolders.Demo;
   const std::optional<std::filesystem::path> name = dialogs->openFile(request);
   if (!name) {
-    ui.InputCancelled = 1;
+    uiFlags.InputCancelled = 1;
     return -1;
   }
   std::ifstream file(*name, std::ios::binary);
@@ -407,13 +407,13 @@ int Tlpnavi::ImportCsvPoints(int letter) {
   if (file.is_open()) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   const std::string shown = name->filename().string();
   if (!file.is_open() || file.bad()) {
-    ui.InputCancelled = 1;
+    uiFlags.InputCancelled = 1;
     dialogs->showMessage(shown + " を開けません。");
     return -1;
   }
   TCsvPoints read = ParseCsvPoints(text);
   if (!read.error.empty()) {
-    ui.InputCancelled = 1;
+    uiFlags.InputCancelled = 1;
     dialogs->showMessage(shown + ": " + read.error);
     return -1;
   }
@@ -423,7 +423,7 @@ int Tlpnavi::ImportCsvPoints(int letter) {
 
 EntryWindowResult Tlpnavi::OpenEntryWindow(int entry, int maxIndex, std::uint8_t mode, int left) {
   ShowCorrectForm(entry, maxIndex, mode, left);
-  return ui.InputCancelled ? EntryWindowResult::Cancelled : EntryWindowResult::Accepted;
+  return uiFlags.InputCancelled ? EntryWindowResult::Cancelled : EntryWindowResult::Accepted;
 }
 
 void Tlpnavi::EraseAfterImages() { ParameterPanel().AfterImages().EraseAfterImages(); }

@@ -263,7 +263,7 @@ void Tlpnavi::intervalBTClick() {
 void Tlpnavi::CalculusItemClick(int item) {
   void (*const windows[])() = {OpenMeanRateNavi, [] { OpenTangentNavi(graph); }, OpenRiemannSumNavi,
                                OpenIntegralTheoremNavi};
-  if (ui.SubFormOpen || item < 0 || item > 3) return;
+  if (uiFlags.SubFormOpen || item < 0 || item > 3) return;
   Timer1().SetEnabled(false);
   modes.CalculusActive = 1;
   windows[item]();
@@ -294,7 +294,7 @@ void Tlpnavi::N4Click() {
 // --- the memo ---
 
 void Tlpnavi::memoBTClick(bool down) {
-  ui.MemoShown = down ? 1 : 0;
+  uiFlags.MemoShown = down ? 1 : 0;
   buttons_.at("memoBT")->setToolTip(QString::fromUtf8(down ? "メモの終了" : "メモの表示"));
   LayoutParts();
 }
@@ -305,8 +305,8 @@ void Tlpnavi::LayoutMemoPanel() {
   memoLoading_ = true;
   if (memo_->toPlainText() != lines.join('\n')) memo_->setPlainText(lines.join('\n'));
   memoLoading_ = false;
-  buttons_.at("memoBT")->setChecked(ui.MemoShown);
-  buttons_.at("memoBT")->setToolTip(QString::fromUtf8(ui.MemoShown ? "メモの終了" : "メモの表示"));
+  buttons_.at("memoBT")->setChecked(uiFlags.MemoShown);
+  buttons_.at("memoBT")->setToolTip(QString::fromUtf8(uiFlags.MemoShown ? "メモの終了" : "メモの表示"));
   LayoutParts();
 }
 

@@ -160,7 +160,7 @@ void Tlpnavi::BuildPointMenu() {
 }
 
 QMenu* Tlpnavi::PreparePointMenu(int x, int y) {
-  if (ui.SubFormOpen) return nullptr;
+  if (uiFlags.SubFormOpen) return nullptr;
   const int hit = model_.List().RowAt(x, y, model_.Layout.imageWidth);
   if (hit < 0) return nullptr;
   const std::set<std::string> shown = PointMenuShown(model_.List().ListRows[static_cast<size_t>(hit)]);

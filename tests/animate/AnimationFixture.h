@@ -120,7 +120,7 @@ struct AnimationTest : StateTest {
   // the drawing area is made).
   void ShowGraphIn(int size) {
     graphPicture.Resize(size, size);
-    render.WindowImage = &graphPicture;
+    renderState.WindowImage = &graphPicture;
     graphWindow.shownIn = this;
   }
   // Ticks until the timer stops (at most `limit` of them); how many ran.

@@ -54,7 +54,7 @@ TEST_F(CalculusWidgetTest, RiemannWindowFromOpeningToItsFree) {
   EXPECT_EQ(CalculusWindow()->windowTitle(), QString::fromUtf8("区分求積"));
   EXPECT_EQ(CalculusWindow()->width(), 264);
   EXPECT_EQ(modes.AnimationMode, kAnimationRiemann);
-  EXPECT_EQ(ui.SubFormOpen, 1);
+  EXPECT_EQ(uiFlags.SubFormOpen, 1);
   EXPECT_EQ(Part("heikinpanel"), nullptr);
   clock->advanceToNextTick();  // the bounds are asked
   EXPECT_EQ(Text("integmin"), "0");
@@ -72,7 +72,7 @@ TEST_F(CalculusWidgetTest, RiemannWindowFromOpeningToItsFree) {
   window->close();
   EXPECT_FALSE(CalculusWindowOpen());
   EXPECT_EQ(modes.AnimationMode, kAnimationNone);
-  EXPECT_EQ(ui.SubFormOpen, 0);
+  EXPECT_EQ(uiFlags.SubFormOpen, 0);
   EXPECT_EQ(modes.RiemannStarted, 1);
   clock->advanceToNextTick();  // job 23
   platform::RunDeferredActions();

@@ -185,7 +185,7 @@ TEST_F(IntervalTest, TheBandLiesUnderTheCurvesAndTheLinesStyleDrawsOnlyTheBounds
   AddExplicit("4");  // rows about 10
   RedrawAll();
   gfx::RasterCanvas window(100, 100);
-  render.WindowImage = &window;
+  renderState.WindowImage = &window;
   SetBounds("-1", "1");  // columns 40 to 60
   auto curveAt = [&](int x) {
     for (int y = 8; y <= 12; ++y)
@@ -216,7 +216,7 @@ TEST_F(IntervalTest, TheBandLiesUnderTheCurvesAndTheLinesStyleDrawsOnlyTheBounds
   doc.IntervalTextShown = 1;  // the value box at the top left, light yellow
   interval().DrawInterval();
   EXPECT_EQ(window.Pixel(8, 20), gfx::Color(0xD2FFFF));
-  render.WindowImage = nullptr;
+  renderState.WindowImage = nullptr;
 }
 
 TEST_F(IntervalTest, OnThePrintPictureTheBandIsAHatchedRegion) {

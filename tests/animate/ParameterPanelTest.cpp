@@ -367,11 +367,11 @@ TEST_F(PanelTest, ClosingInIntervalOrIdleWorkFirstShowsTheParameterLayout) {
   EXPECT_EQ(modes.PreviousAnimationMode, kAnimationNone);
   EXPECT_EQ(panel->Layout(), PanelLayout::Parameters);
   settings.MacroRunning = 1;
-  ui.SubFormOpen = 1;
+  uiFlags.SubFormOpen = 1;
   EXPECT_TRUE(panel->FormClose());
-  EXPECT_EQ(ui.ValueTimerBusy, 0);
+  EXPECT_EQ(uiFlags.ValueTimerBusy, 0);
   EXPECT_EQ(settings.MacroRunning, 0);
-  EXPECT_EQ(ui.SubFormOpen, 0);
+  EXPECT_EQ(uiFlags.SubFormOpen, 0);
   EXPECT_EQ(timer.JobCode, job::Idle);
 }
 
@@ -383,14 +383,14 @@ TEST_F(PanelTest, RedrawRoadsBySpaceSurfaceAndIntervalMode) {
   EXPECT_EQ(pipeline.intervalRefreshes, 1);
   EXPECT_EQ(pipeline.framesSaved, 0);
   EXPECT_EQ(pipeline.composed, 0);
-  ui.HideDrawActive = 1;  // recorded, not painted: the interval still refreshes
+  uiFlags.HideDrawActive = 1;  // recorded, not painted: the interval still refreshes
   panel->RedrawForParameters();
   EXPECT_EQ(pipeline.intervalRefreshes, 2);
   doc.IntervalMode = 0;
   panel->RedrawForParameters();
   EXPECT_EQ(pipeline.composed, 0);
   EXPECT_EQ(pipeline.framesSaved, 1);
-  ui.HideDrawActive = 0;
+  uiFlags.HideDrawActive = 0;
   panel->RedrawForParameters();
   EXPECT_EQ(pipeline.composed, 1);
   doc.Dimension = kSpace;

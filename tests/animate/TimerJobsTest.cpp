@@ -96,7 +96,7 @@ TEST_F(Jobs, EachCodeDoesItsOneJob) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
     ran.clear();
-    ui.SubFormOpen = 0;
+    uiFlags.SubFormOpen = 0;
     timer.AutoRepeatCount = 0;
     timer.SetInterval(50);
     timer.Arm(static_cast<uint8_t>(r.code));
@@ -105,7 +105,7 @@ TEST_F(Jobs, EachCodeDoesItsOneJob) {
     EXPECT_EQ(timer.JobCode, r.jobCodeAfter < 0 ? r.code : r.jobCodeAfter);
     EXPECT_EQ(timer.Enabled(), r.enabledAfter);
     EXPECT_EQ(timer.Interval(), r.intervalAfter);
-    EXPECT_EQ(ui.SubFormOpen, r.subFormOpenAfter);
+    EXPECT_EQ(uiFlags.SubFormOpen, r.subFormOpenAfter);
     if (r.actionRuns) {
       // What the action saw: jobs that ask modally find the timer off or idle already.
       EXPECT_EQ(ran[0].enabled, r.code != 0 && r.code != 2 && r.code != 5 && r.code != 11);
@@ -175,13 +175,13 @@ TEST_F(Jobs, AHeldViewButtonReturnsToTheSavedJobOnRelease) {
   EXPECT_EQ(timer.Interval(), 200);
   clock->advance(400);
   EXPECT_EQ(RanJobs(), (std::vector<int>{7, 7}));
-  EXPECT_EQ(ui.SubFormOpen, 1);
+  EXPECT_EQ(uiFlags.SubFormOpen, 1);
   timer.ReleaseViewButton();
   clock->advance(200);
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(timer.JobCode, job::MeanRateStep);
   EXPECT_EQ(timer.Interval(), 100);
-  EXPECT_EQ(ui.SubFormOpen, 0);
+  EXPECT_EQ(uiFlags.SubFormOpen, 0);
   EXPECT_EQ(ran.size(), 2u);  // the release tick ran no view step
 
   // Space, pressed again before the release tick: the first saved job is kept.

@@ -40,7 +40,7 @@ TEST_F(DocumentStateTest, DefaultsAfterTheResetChain) {
   EXPECT_EQ(doc.EditedDefinition.kind, kEditedNone);
   for (uint8_t drawable : doc.DefinedConstantDrawable) EXPECT_EQ(drawable, 1);
   EXPECT_EQ(doc.Dimension, kPlane);
-  EXPECT_EQ(ui.EntryModified, 1);
+  EXPECT_EQ(uiFlags.EntryModified, 1);
   EXPECT_EQ(settings.OutputScale, 1.0f);
   EXPECT_EQ(settings.PrintSettings.TitleLeft, 50);
   EXPECT_EQ(settings.PrintSettings.TitleTop, 150);
@@ -51,8 +51,8 @@ TEST_F(DocumentStateTest, DefaultsAfterTheResetChain) {
   EXPECT_EQ(doc.RegionDensity[0], 1);
   EXPECT_EQ(doc.RegionDensity[1], 0);
   EXPECT_EQ(eng.ParseOK, 1);
-  EXPECT_EQ(ui.DocumentUntouched, 1);
-  EXPECT_EQ(ui.DrawingEnabled, 1);
+  EXPECT_EQ(uiFlags.DocumentUntouched, 1);
+  EXPECT_EQ(uiFlags.DrawingEnabled, 1);
   EXPECT_GT(doc.PixelSizeX, 0);  // interval searches by pixel size must never start at 0
 }
 
@@ -83,10 +83,10 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
   TVariableValues& v = doc.VariableValues;
   std::vector<ResetField> fields = {
       // ResetAllSettings, steps 1 to 3.
-      Field("SkipNextResize", ui.SkipNextResize, uint8_t{0}),
+      Field("SkipNextResize", uiFlags.SkipNextResize, uint8_t{0}),
       Field("BackgroundDirty", doc.BackgroundDirty, uint8_t{1}),
-      Field("GraphMouseMode", ui.GraphMouseMode, uint8_t{0}),
-      Field("HideDrawActive", ui.HideDrawActive, uint8_t{0}),
+      Field("GraphMouseMode", uiFlags.GraphMouseMode, uint8_t{0}),
+      Field("HideDrawActive", uiFlags.HideDrawActive, uint8_t{0}),
       Field("XAxisShown", doc.XAxisShown, uint8_t{1}),
       Field("YAxisShown", doc.YAxisShown, uint8_t{1}),
       Field("AxisWidth", doc.AxisWidth, uint8_t{1}),
@@ -100,7 +100,7 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("AxisNumberPosition", doc.AxisNumberPosition, uint8_t{0}),
       Field("LineWidthSetting", doc.LineWidthSetting, uint8_t{1}),
       Field("ParseOK", eng.ParseOK, uint8_t{1}),
-      Field("DocumentUntouched", ui.DocumentUntouched, uint8_t{1}),
+      Field("DocumentUntouched", uiFlags.DocumentUntouched, uint8_t{1}),
       Field("XMin", doc.ViewRange.XMin, X{-5}),
       Field("XMax", doc.ViewRange.XMax, X{5}),
       Field("YMin", doc.ViewRange.YMin, X{-5}),
@@ -153,15 +153,15 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("CalculusActive", modes.CalculusActive, uint8_t{0}),
       Field("tool mode 3", modes.ToolModes[2], uint8_t{0}),
       Field("AnimationMode", modes.AnimationMode, uint8_t{kAnimationNone}),
-      Field("DragTarget", ui.DragTarget[0], uint8_t{0}),
-      Field("byte after DragTarget", ui.DragTarget[1], uint8_t{0}),
+      Field("DragTarget", uiFlags.DragTarget[0], uint8_t{0}),
+      Field("byte after DragTarget", uiFlags.DragTarget[1], uint8_t{0}),
       Field("IntervalMode", doc.IntervalMode, uint8_t{0}),
       Field("IntervalColor", doc.IntervalColor, int32_t{0x0045FF}),
       Field("IntervalStyle", doc.IntervalStyle, uint8_t{1}),
-      Field("SubFormOpen", ui.SubFormOpen, uint8_t{0}),
+      Field("SubFormOpen", uiFlags.SubFormOpen, uint8_t{0}),
       Field("AxisLabelFlag", doc.AxisLabelFlag, uint8_t{0}),
       Field("ParametersInUse", doc.ParametersInUse, uint8_t{0}),
-      Field("ValueTimerBusy", ui.ValueTimerBusy, uint8_t{0}),
+      Field("ValueTimerBusy", uiFlags.ValueTimerBusy, uint8_t{0}),
       Field("AxisTicksShown", doc.AxisTicksShown, uint8_t{1}),
       Field("AxisNumbersShown", doc.AxisNumbersShown, uint8_t{1}),
       Field("CoordinateReadoutShown", doc.CoordinateReadoutShown, uint8_t{1}),
@@ -171,7 +171,7 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       // ResetMiscSettings.
       Field("LocusSegmentsDrawn", settings.LocusSegmentsDrawn, uint8_t{1}),
       Field("NavigatorFlags2", settings.NavigatorFlags2[1], uint8_t{0}),
-      Field("DrawingEnabled", ui.DrawingEnabled, uint8_t{1}),
+      Field("DrawingEnabled", uiFlags.DrawingEnabled, uint8_t{1}),
       Field("KeepAspectRatio", settings.KeepAspectRatio, uint8_t{0}),
       Field("XTickDensity", settings.XTickDensity, int8_t{0}),
       Field("YTickDensity", settings.YTickDensity, int8_t{0}),
@@ -203,11 +203,11 @@ TEST_F(DocumentStateTest, TheResetChainRestoresEveryValueItSets) {
       Field("PolygonPrintMode", settings.PolygonPrintMode, uint8_t{1}),
       Field("AxisWidthMode", settings.AxisWidthMode, uint8_t{1}),
       Field("Dimension", doc.Dimension, uint8_t{kPlane}),
-      Field("EntryModified", ui.EntryModified, uint8_t{1}),
+      Field("EntryModified", uiFlags.EntryModified, uint8_t{1}),
       Field("CurrentFileName", settings.CurrentFileName, std::string()),
   };
   for (const ResetField& f : fields) f.spoil();
-  ui.EntryModified = 0;  // the mode flags are reset only because ResetMiscSettings sets it
+  uiFlags.EntryModified = 0;  // the mode flags are reset only because ResetMiscSettings sets it
   settings.ValueChangeList = NewValueNode(1, 2);
   settings.MacroFrameList = NewValueNode(3, 4);
 
@@ -271,11 +271,11 @@ TEST_F(DocumentStateTest, FreeSoundSlotsWithoutFreeingOnlyClearsTheMarks) {
 TEST_F(DocumentStateTest, ModeFlagsResetOnlyAfterAnEdit) {
   modes.AfterImageOn = 1;
   modes.MeanRateTextShown = 0;
-  ui.EntryModified = 0;
+  uiFlags.EntryModified = 0;
   ResetModeFlags();
   EXPECT_EQ(modes.AfterImageOn, 1);
   EXPECT_EQ(modes.MeanRateTextShown, 0);
-  ui.EntryModified = 1;
+  uiFlags.EntryModified = 1;
   ResetModeFlags();
   EXPECT_EQ(modes.AfterImageOn, 0);
   EXPECT_EQ(modes.MeanRateTextShown, 1);

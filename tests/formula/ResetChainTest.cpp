@@ -21,17 +21,17 @@ struct State {
   ModeFlags modes;
   ProgramSettings settings;
   EngineFlags eng;
-  UiFlags ui;
+  UiFlags uiFlags;
 };
 
-State Live() { return {doc, modes, settings, eng, ui}; }
+State Live() { return {doc, modes, settings, eng, uiFlags}; }
 
 void MakeLive(const State& s) {
   doc = s.doc;
   modes = s.modes;
   settings = s.settings;
   eng = s.eng;
-  ui = s.ui;
+  uiFlags = s.uiFlags;
 }
 
 // A different value of the same type.
@@ -151,7 +151,7 @@ void Cells(std::vector<Member>& rows, const std::string& name, int lo, int hi, G
 #define MODES(member, role) Field(#member, role, [](State& s) -> auto& { return s.modes.member; })
 #define SETTINGS(member, role) Field(#member, role, [](State& s) -> auto& { return s.settings.member; })
 #define ENG(member, role) Field(#member, role, [](State& s) -> auto& { return s.eng.member; })
-#define UI(member, role) Field(#member, role, [](State& s) -> auto& { return s.ui.member; })
+#define UI(member, role) Field(#member, role, [](State& s) -> auto& { return s.uiFlags.member; })
 #define DOC_CELLS(member, lo, hi) Cells(rows, #member, lo, hi, [](State& s) -> auto& { return s.doc.member; })
 
 std::vector<Member> EveryMember() {

@@ -147,7 +147,7 @@ TEST_F(EquationLoadTest, AForeignFileChangesNothing) {
     host.calls.clear();
     sample::Add(kKindExplicit).texts[0] = "x";
     settings.CurrentFileName = "/d/kept.lpw";
-    ui.DocumentUntouched = 0;
+    uiFlags.DocumentUntouched = 0;
     std::vector<std::string> foreign = lines;
     foreign[0] = first;
     const EquationFileResult result = LoadEquationFileBytes(kName, first.empty() ? "" : JoinLines(foreign));
@@ -191,7 +191,7 @@ TEST_F(EquationLoadTest, AMissingFileRunsOnlyTheClosingSteps) {
 }
 
 TEST_F(EquationLoadTest, NothingWhileASubWindowIsOpen) {
-  ui.SubFormOpen = 1;
+  uiFlags.SubFormOpen = 1;
   const EquationFileResult result = LoadEquationFileBytes(kName, JoinLines(lines));
   EXPECT_FALSE(result.ok);
   EXPECT_TRUE(result.message.empty());
@@ -246,7 +246,7 @@ TEST_F(EquationLoadTest, ClosingStepsRestoreTheAnimationAndEndWithTheMacro) {
   EXPECT_LT(recording.IndexOf("ResetDocument"), recording.IndexOf("RebuildEquationList"));
   EXPECT_TRUE(recording.Called("OpenRiemannSumNavi"));
   EXPECT_EQ(recording.nameDuringOnload, kName.string());  // the macro may load another file
-  EXPECT_EQ(ui.DocumentUntouched, 0);
+  EXPECT_EQ(uiFlags.DocumentUntouched, 0);
 }
 
 // The points are classified once the file's dimension is known, not by the dimension of

@@ -66,7 +66,7 @@ TEST_F(EquationReaderTest, RIRavAtVersion500) {
   ASSERT_TRUE(result.ok) << result.message;
 
   EXPECT_EQ(doc.MemoLines, (std::vector<std::string>{"note", "", "x", ""}));
-  EXPECT_EQ(ui.MemoShown, 1);
+  EXPECT_EQ(uiFlags.MemoShown, 1);
   EXPECT_EQ(modes.AfterImageOn, 1);
   EXPECT_EQ(settings.AfterImageColorMode, 1);
   EXPECT_EQ(doc.CoordinateSystem, kPolarCoordinates);
@@ -155,7 +155,7 @@ TEST_F(EquationReaderTest, LP4AtVersion530) {
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(ReadVariable(doc.VariableValues, 'h'), 1);  // FormSize of older files is no h
   EXPECT_EQ(doc.MemoLines, std::vector<std::string>{""});
-  EXPECT_EQ(ui.MemoShown, 0);
+  EXPECT_EQ(uiFlags.MemoShown, 0);
   EXPECT_EQ(doc.MacroLines, (std::vector<std::string>{"#1 go", "end"}));
   EXPECT_EQ(settings.AxisWidthMode, 0);
   EXPECT_EQ(doc.GridSettings, (TGridSettings{1, 1, 255, 2}));

@@ -37,7 +37,7 @@ class FakeFileHost : public EquationFileHost {
   void ResetDocument() override {
     Log("ResetDocument");
     doc.MemoLines.clear();
-    ui.MemoShown = 0;
+    uiFlags.MemoShown = 0;
     settings.UnitSizeMode = 1;
     settings.XTickDensity = settings.YTickDensity = 0;
     doc.ThetaInDegrees = doc.OmegaInDegrees = 0;

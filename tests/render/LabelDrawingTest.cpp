@@ -28,7 +28,7 @@ class LabelDrawing : public ToolkitTest {
   }
   void TearDown() override {
     SetRedrawHost(nullptr);
-    render.WindowImage = nullptr;
+    renderState.WindowImage = nullptr;
     ToolkitTest::TearDown();
   }
   // A new label with these lines, at the offsets 8, 8 in a 12-point font (16 pixels).
@@ -210,7 +210,7 @@ TEST_F(LabelDrawing, RedrawWithLabelsCopiesTheBufferThenWritesTheLabels) {
   } window;
   SetRedrawHost(&window);
   const std::string& log = window.log;
-  render.WindowImage = &c;
+  renderState.WindowImage = &c;
   Add({"A"});
   RedrawGraphWithLabels();
   EXPECT_EQ(log, "copy ");

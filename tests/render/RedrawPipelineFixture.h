@@ -49,8 +49,8 @@ class PipelineTest : public ToolkitTest {
     return calls;
   }
   static char LayerOf(const gfx::Canvas& c) {
-    if (render.BackBitmap && &c == render.BackBitmap.get()) return 'B';
-    if (render.CompositeBitmap && &c == render.CompositeBitmap.get()) return 'C';
+    if (renderState.BackBitmap && &c == renderState.BackBitmap.get()) return 'B';
+    if (renderState.CompositeBitmap && &c == renderState.CompositeBitmap.get()) return 'C';
     return '?';
   }
   struct Spy : DrawingObserver {

@@ -55,7 +55,7 @@ TEST_F(PipelinePicture, TheBackgroundPictureFillsTheWidthBetweenWhiteBands) {
   QImage wide(2, 1, QImage::Format_RGB32);
   wide.setPixel(0, 0, qRgb(255, 0, 0));
   wide.setPixel(1, 0, qRgb(0, 0, 255));
-  render.BackgroundPicture = TBitmap(wide);
+  renderState.BackgroundPicture = TBitmap(wide);
   settings.BackgroundShown = 1;
   RedrawAll();
   const gfx::RasterCanvas& back = BackCanvas();
@@ -67,7 +67,7 @@ TEST_F(PipelinePicture, TheBackgroundPictureFillsTheWidthBetweenWhiteBands) {
   EXPECT_EQ(doc.BackgroundDirty, 0);
 
   // Shown but empty (a picture that failed to load) draws white, and does not divide by 0.
-  render.BackgroundPicture = TBitmap();
+  renderState.BackgroundPicture = TBitmap();
   RedrawAll();
   EXPECT_EQ(BackCanvas().Pixel(10, 50), gfx::kWhite);
 }

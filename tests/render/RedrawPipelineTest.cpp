@@ -158,14 +158,14 @@ TEST_F(PipelineTest, NothingHappensWhileDrawingIsDisabled) {
   } requests;
   SetRedrawHost(&requests);
   const int& hooks = requests.count;
-  ui.DrawingEnabled = 0;
+  uiFlags.DrawingEnabled = 0;
   doc.BackgroundDirty = 0;
   RedrawAll();
   EXPECT_TRUE(Calls().empty());
   EXPECT_EQ(hooks, 0);
   EXPECT_EQ(doc.BackgroundDirty, 0);
-  EXPECT_FALSE(render.BackBitmap);
-  EXPECT_FALSE(render.CompositeBitmap);
+  EXPECT_FALSE(renderState.BackBitmap);
+  EXPECT_FALSE(renderState.CompositeBitmap);
 }
 
 TEST_F(PipelineTest, DrawingAnEntryLeavesTheVariablesAsTheyWere) {
@@ -202,7 +202,7 @@ TEST_F(PipelineTest, ARedrawAskedForWhileTheWindowShowsProgressRunsOnceAfterward
     void CopyCanvasToGraph(gfx::Canvas&) override {
       // The window let a click through that asks for a redraw and a parameter step.
       ++progress;
-      deepest = std::max(deepest, render.RedrawDepth);
+      deepest = std::max(deepest, renderState.RedrawDepth);
       RedrawAll();
       RepaintByMode(CompositeCanvas());
     }
@@ -213,8 +213,8 @@ TEST_F(PipelineTest, ARedrawAskedForWhileTheWindowShowsProgressRunsOnceAfterward
   EXPECT_EQ(redraws, 2);       // the redraw and the one deferred redraw
   EXPECT_EQ(progress, 2 * 3);  // three curves each time
   EXPECT_LE(deepest, 4);
-  EXPECT_EQ(render.RedrawDepth, 0);
-  EXPECT_EQ(render.RedrawDeferred, 0);
+  EXPECT_EQ(renderState.RedrawDepth, 0);
+  EXPECT_EQ(renderState.RedrawDeferred, 0);
 }
 
 TEST_F(PipelineTest, PreparationRefreshesPointsAndDefinedConstants) {

@@ -452,9 +452,9 @@ TEST_F(SpaceFigures, PointNamesAreWrittenOnTheWindowBesideTheProjectedPoints) {
   build.At('B', "0", "0", "0");
   doc.FigureTable[2].labelPos = 3;  // none
   gfx::RecordingCanvas window(kSide, kSide);
-  render.WindowImage = &window;
+  renderState.WindowImage = &window;
   RedrawAll();
-  render.WindowImage = nullptr;
+  renderState.WindowImage = nullptr;
   const std::vector<RecordedOp> texts = window.OpsOf(OpKind::Text);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "A");

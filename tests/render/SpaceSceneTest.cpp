@@ -102,7 +102,7 @@ TEST_F(SpaceScene, EveryFigureGoesToItsDrawerOnTheComposite) {
   SetRedrawHost(&copyCount);
   const int& copies = copyCount.count;
   gfx::RasterCanvas window(kSide, kSide);
-  render.WindowImage = &window;
+  renderState.WindowImage = &window;
   RedrawAll();
   EXPECT_EQ(log, "C1C2C3C4C5C6C7C8C9C10C12g");
   EXPECT_EQ(copies, 1);
@@ -111,7 +111,7 @@ TEST_F(SpaceScene, EveryFigureGoesToItsDrawerOnTheComposite) {
     for (int x = 0; x < 40; ++x) labelPixels += window.Pixel(x, y) != gfx::kWhite;
   EXPECT_GT(labelPixels, 10);
   EXPECT_EQ(doc.SpaceSurfacePresent, 0);
-  render.WindowImage = nullptr;
+  renderState.WindowImage = nullptr;
 }
 
 TEST_F(SpaceScene, AxesAndBoxOfADocumentWithoutSurfaces) {

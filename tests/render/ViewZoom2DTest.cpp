@@ -115,7 +115,7 @@ TEST_F(ViewZoomTest, TheAnimationsZoomAboutTheirPoint) {
 TEST_F(ViewZoomTest, ResetCentreAndUnitSize) {
   doc.GraphWidth = 800;
   doc.GraphHeight = 400;
-  ui.DrawingEnabled = 0;  // no pictures here
+  uiFlags.DrawingEnabled = 0;  // no pictures here
   doc.ViewRange = {3, 4, 7, 9};
   ResetViewRange();
   EXPECT_EQ(doc.ViewRange, TViewRange{});

@@ -12,7 +12,7 @@ inline void ResetProgramStateForTest() {
   modes = ModeFlags{};
   settings = ProgramSettings{};
   eng = EngineFlags{};
-  ui = UiFlags{};
+  uiFlags = UiFlags{};
   anim = AnimationState{};
   ResetMiscSettings();
   ResetAllSettings(0);

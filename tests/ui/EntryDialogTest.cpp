@@ -102,12 +102,12 @@ TEST_F(EntryDialogTest, ANewPointIsEnteredThroughTheDialogAndTheKeyboard) {
   ShowCorrectForm(point, point, 0, 20);
   EXPECT_TRUE(checked);
   const Tfuncprop& e = doc.FigureTable[point];
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
   EXPECT_EQ(e.texts[0], "1");
   EXPECT_EQ(e.texts[1], "2");
   EXPECT_EQ(e.texts[2], sj("点ア"));
   EXPECT_EQ(e.penWidth, 3);
-  EXPECT_EQ(ui.SubFormOpen, 0);
+  EXPECT_EQ(uiFlags.SubFormOpen, 0);
   // Timer job 22 frees the window once the loops have returned.
   for (int i = 0; i < 20 && dialog; ++i) QTest::qWait(20);
   EXPECT_TRUE(dialog.isNull());
@@ -135,15 +135,15 @@ TEST_F(EntryDialogTest, ACorrectionEditedByClicksAndCancelled) {
   });
   ShowCorrectForm(curve, curve, 1, 20);
   EXPECT_TRUE(checked);
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
   EXPECT_EQ(doc.FigureTable[curve], SavedEntryCopy);
 }
 
 TEST_F(EntryDialogTest, AnEntryOutsideTheTableOpensNothing) {
   ShowCorrectForm(3, 3, 1, 0);
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(ui.SubFormOpen, 0);
+  EXPECT_EQ(uiFlags.SubFormOpen, 0);
 }
 
 }  // namespace

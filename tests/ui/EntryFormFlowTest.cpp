@@ -126,7 +126,7 @@ TEST_F(EntryFormFlowTest, NewEntriesOfEveryKindAskTheirFieldsInTurn) {
       EXPECT_EQ(sjis::ToUtf8(form->View().label7), c.title);
     }
     if (!form->Closed()) form->EndClicked();
-    EXPECT_EQ(ui.InputCancelled, 0);
+    EXPECT_EQ(uiFlags.InputCancelled, 0);
     EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   }
 }
@@ -174,7 +174,7 @@ TEST_F(EntryFormFlowTest, ACancelledStepClosesTheWindowAsCancelled) {
     Enter(entry, 0);
     EXPECT_TRUE(form->Closed());
     EXPECT_TRUE(form->Cancelled());
-    EXPECT_EQ(ui.InputCancelled, 1);
+    EXPECT_EQ(uiFlags.InputCancelled, 1);
     EXPECT_TRUE(input.answers.empty());
   }
 }
@@ -202,7 +202,7 @@ TEST_F(EntryFormFlowTest, ACancelledBoundKeepsTheNewCurveAsEntered) {
     Enter(entry, c.dimension == kSpace ? 3 : 0);
     EXPECT_TRUE(form->Closed());
     EXPECT_FALSE(form->Cancelled());
-    EXPECT_EQ(ui.InputCancelled, 0);
+    EXPECT_EQ(uiFlags.InputCancelled, 0);
     EXPECT_TRUE(input.answers.empty());
     const Tfuncprop& e = doc.FigureTable[entry];
     for (size_t k = 0; k < 5; ++k) EXPECT_EQ(e.texts[k], c.texts[k] ? c.texts[k] : "") << "text " << k + 1;
@@ -217,7 +217,7 @@ TEST_F(EntryFormFlowTest, OnlyNewEntriesAndChosenConstructionsStartTheInput) {
   const int sequence = NewPoint('E', kPointSequence);
   Open(sequence, 0);
   EXPECT_NE(Timer1().JobCode, job::EntryInput);
-  ui.PointConstructionChosen = 1;
+  uiFlags.PointConstructionChosen = 1;
   Correct(doc.PointLetterEntry[PointNumber('D')]);
   EXPECT_EQ(Timer1().JobCode, job::EntryInput);
   EXPECT_TRUE(Timer1().Enabled());
@@ -231,7 +231,7 @@ TEST_F(EntryFormFlowTest, ATriangleCentreTurnedIntoAnotherKeepsItsVertices) {
   // The navigator's point menu chose the circumcentre: it cleared the texts.
   doc.FigureTable[centre].subkind = kCircumcentre;
   doc.FigureTable[centre].texts[0].clear();
-  ui.PointConstructionChosen = 1;
+  uiFlags.PointConstructionChosen = 1;
   Open(centre, 1);
   Timer1().Timer1Timer();
   EXPECT_TRUE(input.keyboardCalls.empty());
@@ -306,7 +306,7 @@ TEST_F(EntryFormFlowTest, CorrectionsCancelledGiveTheSavedEntryBack) {
     EXPECT_EQ(doc.FigureTable[entry], SavedEntryCopy);
     EXPECT_EQ(doc.FigureTable[user].texts[0], "Ex+1");
     EXPECT_TRUE(doc == before);
-    EXPECT_EQ(ui.InputCancelled, 1);
+    EXPECT_EQ(uiFlags.InputCancelled, 1);
   }
 }
 
@@ -317,9 +317,9 @@ TEST_F(EntryFormFlowTest, EndingAfterACancelledFieldKeepsTheEdits) {
   input.Script({Type("t^2"), Cancel()});
   EXPECT_TRUE(form->EditField(F::Equ1));
   EXPECT_FALSE(form->EditField(F::Equ2));
-  EXPECT_EQ(ui.InputCancelled, 1);  // as the keyboard leaves it
+  EXPECT_EQ(uiFlags.InputCancelled, 1);  // as the keyboard leaves it
   form->EndClicked();
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
   EXPECT_EQ(doc.FigureTable[curve].texts[0], "t^2");
   EXPECT_EQ(doc.FigureTable[curve].texts[1], "t");
 
@@ -329,7 +329,7 @@ TEST_F(EntryFormFlowTest, EndingAfterACancelledFieldKeepsTheEdits) {
   Enter(function, 0);
   EXPECT_FALSE(form->EditField(F::Equ1));
   form->EndClicked();
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
   EXPECT_EQ(doc.FigureTable[function].texts[0], "x+1");
 }
 
@@ -339,15 +339,15 @@ TEST_F(EntryFormFlowTest, TheBoundaryItemAlreadyChosenForgetsNoEdit) {
   doc.FigureTable[region].option63 = 2;
   Correct(region);
   EXPECT_TRUE(form->View().Shown(EntryControl::Bdvis));
-  ui.EntryModified = 0;
+  uiFlags.EntryModified = 0;
   form->SetPenWidth(3);
   form->SetBoundaryItem(0);  // "表示", as it was
-  EXPECT_EQ(ui.EntryModified, 1);
-  ui.EntryModified = 0;
+  EXPECT_EQ(uiFlags.EntryModified, 1);
+  uiFlags.EntryModified = 0;
   form->SetBoundaryItem(0);
-  EXPECT_EQ(ui.EntryModified, 0);
+  EXPECT_EQ(uiFlags.EntryModified, 0);
   form->SetBoundaryItem(1);
-  EXPECT_EQ(ui.EntryModified, 1);
+  EXPECT_EQ(uiFlags.EntryModified, 1);
   EXPECT_EQ(doc.FigureTable[region].noBoundary, 1);
 }
 
@@ -435,7 +435,7 @@ TEST_F(EntryFormFlowTest, ShowAndCloseTellTheOtherWindows) {
   Correct(point);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"EnableFileMenu 0", "HideParameterPanel", "UpdateMenuState 0",
                                                   "EnableGraphPopupMenu 0"}));
-  EXPECT_EQ(ui.SubFormOpen, 1);
+  EXPECT_EQ(uiFlags.SubFormOpen, 1);
   EXPECT_EQ(modes.LabelsShown, 1);
   EXPECT_EQ(form->geometry.top, 140);
   host.calls.clear();
@@ -444,7 +444,7 @@ TEST_F(EntryFormFlowTest, ShowAndCloseTellTheOtherWindows) {
   form->EndClicked();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"SetPointGuideShown 0", "EnableFileMenu 1", "UpdateMenuState 1",
                                                   "EnableGraphPopupMenu 1"}));
-  EXPECT_EQ(ui.SubFormOpen, 0);
+  EXPECT_EQ(uiFlags.SubFormOpen, 0);
   EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_EQ(doc.FigureTable[point].dragClass, kDragXYZ);  // classified again: both coordinates constant
   EXPECT_EQ(Timer1().JobCode, job::FreeEntryWindow);
@@ -464,7 +464,7 @@ TEST_F(EntryFormFlowTest, ShowAndCloseTellTheOtherWindows) {
   // Shown without a modal loop: beside the graph, the graph's mouse in entry mode.
   Open(1, 9);
   EXPECT_EQ(form->geometry.left, 600);
-  EXPECT_EQ(ui.GraphMouseMode, 1);
+  EXPECT_EQ(uiFlags.GraphMouseMode, 1);
   EXPECT_FALSE(form->Open(doc.EntryCount + 1, 1, 1, 0));
 }
 

@@ -198,7 +198,7 @@ TEST_F(EntryFormSetupTest, ADerivativeGoesInOrderAndEveryLinkFollows) {
   const int point = AddPoint('A', "0", "0");
   Refresh();
   ASSERT_EQ(doc.PointLetterEntry[PointNumber('A')], point);
-  ui.EntryModified = 0;
+  uiFlags.EntryModified = 0;
   Correct(1);
   form->DefButtonClick();
   ASSERT_EQ(doc.EntryCount, 5);
@@ -213,7 +213,7 @@ TEST_F(EntryFormSetupTest, ADerivativeGoesInOrderAndEveryLinkFollows) {
   std::string derivative;
   DifferentiateFormulaText("x^2", node::VarX, derivative);
   EXPECT_EQ(doc.FigureTable[3].texts[0], derivative);
-  EXPECT_EQ(ui.EntryModified, 1);
+  EXPECT_EQ(uiFlags.EntryModified, 1);
   // The window now shows the derivative.
   EXPECT_EQ(EditedEntryIndex, 3);
   EXPECT_EQ(form->EntryFormMode, 2);

@@ -57,7 +57,7 @@ TEST_F(GraphMouseTest, HoverPicksShownValidDraggablePoints) {
     PrepareRedraw();
     c.change();
     mouse->Move(Px(1) + c.dx, Py(1));
-    EXPECT_EQ(ui.DragTarget[0], c.picked ? a : 0) << c.what;
+    EXPECT_EQ(uiFlags.DragTarget[0], c.picked ? a : 0) << c.what;
     EXPECT_EQ(window.hintShown, c.picked) << c.what;
     EXPECT_EQ(window.infoShown, c.picked) << c.what;
     if (c.picked) {
@@ -71,12 +71,12 @@ TEST_F(GraphMouseTest, HoverPicksShownValidDraggablePoints) {
   PrepareRedraw();
   ClearGraphBitmap(CompositeCanvas());
   mouse->Move(Px(1), Py(1));
-  EXPECT_EQ(ui.DragTarget[0], 0);
+  EXPECT_EQ(uiFlags.DragTarget[0], 0);
   // With both axes hidden the point is picked without a description.
   Ink(Px(1), Py(1));
   doc.XAxisShown = doc.YAxisShown = 0;
   mouse->Move(Px(1), Py(1));
-  EXPECT_EQ(ui.DragTarget[0], a);
+  EXPECT_EQ(uiFlags.DragTarget[0], a);
   EXPECT_FALSE(window.infoShown);
 }
 
@@ -240,7 +240,7 @@ TEST_F(GraphMouseTest, WithTheLabelEditorOpenThePressMovesTheLabel) {
   LabelDrag labels(editor);
   window.labels = &labels;
   doc.LabelCount = 1;
-  ui.GraphMouseMode = 1;
+  uiFlags.GraphMouseMode = 1;
   labelSelection.CurrentLabelBox = gfx::Rect{100, 100, 200, 150};
   mouse->Press(B::Left, 150, 120);
   EXPECT_EQ(modes.SnapMode, kSnapMovingLabel);
@@ -271,7 +271,7 @@ TEST_F(GraphMouseTest, InSpaceAPointMovesOverItsPlaneAndTheWheelRaisesIt) {
   ASSERT_EQ(doc.FigureTable[a].dragClass, kDragXYZ);
   const auto [ax, ay] = seen(1, 1, 0.48L);
   mouse->Move(ax, ay);
-  EXPECT_EQ(ui.DragTarget[0], a);
+  EXPECT_EQ(uiFlags.DragTarget[0], a);
   mouse->Press(B::Left, ax, ay);
   EXPECT_EQ(modes.SnapMode, kSnapDragging);
   EXPECT_EQ(window.warps, 1);

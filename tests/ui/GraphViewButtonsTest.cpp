@@ -47,7 +47,7 @@ TEST_F(GraphViewButtonsTest, AHeldButtonRepeatsUntilItsRelease) {
   backend->advance(3 * kViewHoldInterval);
   EXPECT_EQ(Redraws(), 3);
   EXPECT_NEAR(doc.ViewRange.XMin, -3.5L, 1e-6);
-  EXPECT_EQ(ui.SubFormOpen, 1);
+  EXPECT_EQ(uiFlags.SubFormOpen, 1);
   buttons.Release();
   buttons.Click(1);  // no step of its own after a repeat
   backend->advance(kViewHoldInterval);
@@ -55,7 +55,7 @@ TEST_F(GraphViewButtonsTest, AHeldButtonRepeatsUntilItsRelease) {
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(timer.JobCode, job::StepAllParameters);
   EXPECT_EQ(timer.Interval(), kViewReleaseInterval);
-  EXPECT_EQ(ui.SubFormOpen, 0);
+  EXPECT_EQ(uiFlags.SubFormOpen, 0);
 }
 
 TEST_F(GraphViewButtonsTest, NothingDuringTheTangentAnimation) {

@@ -64,11 +64,11 @@ TEST_F(KeyboardDialogTest, ARefusedFormulaKeepsTheWindowOpenWithTheCaretAtTheErr
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.MessageLine()->text(), QString::fromUtf8("式が間違っています"));
   EXPECT_EQ(w.Edit()->cursorPosition(), 3);  // characters: behind the "/"
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
   // Closed by the title bar after the refusal: a cancel, never the refused text accepted.
   w.close();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
 }
 
 TEST_F(KeyboardDialogTest, KindsShowTheirKeys) {
@@ -128,14 +128,14 @@ TEST_F(KeyboardDialogTest, EditWithFormulaKeyboardHandsBackTheResult) {
     Click(w, "SpeedButton1");
   });
   EditWithFormulaKeyboard(sj("x"), "陽関数", 1, result, 50, 800);
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
   EXPECT_EQ(result, sj("y+1x"));  // the caret starts at the start
   EXPECT_EQ(keyboard.KeyboardKind, 1);
 
   WhenModal<Tkeyfunc>([](Tkeyfunc& w) { Click(w, "SpeedButton1"); });
   EditWithFormulaKeyboard("", "横サイズ", 8, result, 50, 800);
   EXPECT_EQ(result, "0");
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
   WhenModal<Tkeyfunc>([](Tkeyfunc& w) { Click(w, "SpeedButton1"); });
   EditWithFormulaKeyboard("", "ラベル", 6, result, 50, 800);
   EXPECT_EQ(result, "");
@@ -145,7 +145,7 @@ TEST_F(KeyboardDialogTest, EditWithFormulaKeyboardHandsBackTheResult) {
     Click(w, "cancelBT");
   });
   EditWithFormulaKeyboard(sj("1"), "ｘの下限", 7, result, 50, 800);
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
   EXPECT_EQ(keyboard.KeyboardText, "51");
 
   // Escape after a refusal is a cancel too.
@@ -155,7 +155,7 @@ TEST_F(KeyboardDialogTest, EditWithFormulaKeyboardHandsBackTheResult) {
     QTest::keyClick(w.Edit(), Qt::Key_Escape);
   });
   EditWithFormulaKeyboard(sj("y+1"), "f(x)", 0, result, 50, 800);
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
 }
 
 TEST_F(KeyboardDialogTest, ThePointKeyOpensAPickerTheModalKeyboardDoesNotBlock) {
@@ -190,7 +190,7 @@ TEST_F(KeyboardDialogTest, ThePointKeyOpensAPickerTheModalKeyboardDoesNotBlock) 
   });
   EditWithFormulaKeyboard("", "f(x)", 0, result, 300, 800);
   EXPECT_TRUE(pickerSeen);
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
   EXPECT_EQ(result, "2Bx");
   EXPECT_EQ(clpanel.FrameColor, gfx::kBtnFace);
 }

@@ -176,11 +176,11 @@ TEST_F(KeyboardModelTest, FunctionPagesFollowTheDefinitions) {
 }
 
 TEST_F(KeyboardModelTest, ShowingStartsCancelledWithTheCaretAtTheStart) {
-  ui.InputCancelled = 0;
+  uiFlags.InputCancelled = 0;
   KeyboardModel m(0);
   m.SetText(sj("x+1"));
   m.Show();
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
   EXPECT_EQ(m.Caret(), 0);
   EXPECT_EQ(m.Message(), "");
   eng.EvalOK = 0;
@@ -206,7 +206,7 @@ TEST_F(KeyboardModelTest, TheCheckAcceptsOrRefusesByKind) {
     m.SetText(sj(r.text));
     m.Show();
     EXPECT_EQ(m.End(), r.accepted) << r.kind << " " << r.text;
-    EXPECT_EQ(ui.InputCancelled, r.accepted ? 0 : 1) << r.kind << " " << r.text;
+    EXPECT_EQ(uiFlags.InputCancelled, r.accepted ? 0 : 1) << r.kind << " " << r.text;
     EXPECT_EQ(keyboard.KeyboardText, sj(r.text));
     EXPECT_EQ(m.Message(), r.accepted ? "" : "式が間違っています") << r.kind << " " << r.text;
   }
@@ -227,7 +227,7 @@ TEST_F(KeyboardModelTest, ARefusedTextPutsTheCaretAtTheError) {
   // Fixed and accepted: the edit is no longer cancelled.
   m.SetText(sj("θ+1"));
   EXPECT_TRUE(m.End());
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
 }
 
 TEST_F(KeyboardModelTest, OnlyASuccessfulFinishHandsTheTextBackAsAccepted) {
@@ -236,13 +236,13 @@ TEST_F(KeyboardModelTest, OnlyASuccessfulFinishHandsTheTextBackAsAccepted) {
   m.Show();
   EXPECT_FALSE(m.End());  // "End" on a refused text ...
   m.Cancel();             // ... then the title bar
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
   EXPECT_EQ(keyboard.KeyboardText, sj("y+1"));
 
   KeyboardModel empty(0);
   empty.Show();
   EXPECT_TRUE(empty.End());
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
   EXPECT_EQ(KeyboardResultText(keyboard.KeyboardText, 8), "0");
   EXPECT_EQ(KeyboardResultText(keyboard.KeyboardText, 6), "");
   EXPECT_EQ(KeyboardResultText(sj("π"), 6), sj("π"));

@@ -128,7 +128,7 @@ TEST_F(LabelEditor, ADocumentWithoutLabelsUnderTheEditorGetsOne) {
 
 TEST_F(LabelEditor, ControlsStoreIntoTheCurrentLabelWithinTheirRanges) {
   Labels(2, 2);
-  ui.DocumentUntouched = 1;
+  uiFlags.DocumentUntouched = 1;
   model.SetCoordKind(1);
   model.SetPositionText(0, "a");
   model.SetPositionText(1, "b");
@@ -154,7 +154,7 @@ TEST_F(LabelEditor, ControlsStoreIntoTheCurrentLabelWithinTheirRanges) {
   EXPECT_EQ(label.shown, 0);
   EXPECT_EQ(label.lineCount(), 2);
   EXPECT_EQ(doc.LabelTable[1].lines, std::vector<std::string>{"L1"});
-  EXPECT_EQ(ui.DocumentUntouched, 0);
+  EXPECT_EQ(uiFlags.DocumentUntouched, 0);
   EXPECT_EQ(redraws, 12);
   model.SetFontSize(1);
   EXPECT_EQ(label.font.size, 9);
@@ -165,11 +165,11 @@ TEST_F(LabelEditor, ControlsStoreIntoTheCurrentLabelWithinTheirRanges) {
 TEST_F(LabelEditor, OpenAndCloseSwitchTheGraphMouseToLabels) {
   Labels(3, 3);
   model.Open();
-  EXPECT_EQ(ui.GraphMouseMode, 1);
+  EXPECT_EQ(uiFlags.GraphMouseMode, 1);
   EXPECT_EQ(model.Current(), 1);
   EXPECT_EQ(changes, 1);
   model.Close();
-  EXPECT_EQ(ui.GraphMouseMode, 0);
+  EXPECT_EQ(uiFlags.GraphMouseMode, 0);
 }
 
 class LabelDragTest : public LabelEditor {
@@ -177,7 +177,7 @@ class LabelDragTest : public LabelEditor {
   void SetUp() override {
     LabelEditor::SetUp();
     Labels(1, 1);
-    ui.GraphMouseMode = 1;
+    uiFlags.GraphMouseMode = 1;
     labelSelection.CurrentLabelBox = gfx::Rect{100, 50, 160, 70};
   }
   std::vector<gfx::Rect> Outlines() const {
@@ -200,9 +200,9 @@ TEST_F(LabelDragTest, APressInsideTheLabelStartsAMove) {
   EXPECT_FALSE(drag.Press(170, 60, picture));
   EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_TRUE(picture.Ops().empty());
-  ui.GraphMouseMode = 0;
+  uiFlags.GraphMouseMode = 0;
   EXPECT_FALSE(drag.Press(120, 60, picture));
-  ui.GraphMouseMode = 1;
+  uiFlags.GraphMouseMode = 1;
   EXPECT_TRUE(drag.Press(120, 60, picture));
   EXPECT_EQ(modes.SnapMode, kSnapMovingLabel);
   EXPECT_EQ(Outlines(), (std::vector<gfx::Rect>{{100, 50, 160, 70}}));

@@ -34,7 +34,7 @@ class LabelEditorWindow : public UiStateTest {
     UiStateTest::SetUp();
     labelSelection = TLabelSelection{};
     SetRedrawHost(nullptr);
-    render.WindowImage = &picture;
+    renderState.WindowImage = &picture;
     editor = std::make_unique<Tlabeleditor>();
     editor->dialogs = &dialogs;
     doc.LabelCount = 1;
@@ -42,7 +42,7 @@ class LabelEditorWindow : public UiStateTest {
   }
   void TearDown() override {
     editor.reset();
-    render.WindowImage = nullptr;
+    renderState.WindowImage = nullptr;
     SetRedrawHost(nullptr);
     UiStateTest::TearDown();
   }
@@ -65,7 +65,7 @@ class LabelEditorWindow : public UiStateTest {
 };
 
 TEST_F(LabelEditorWindow, TypedMarkupIsStoredAndDrawnOnThePicture) {
-  EXPECT_EQ(ui.GraphMouseMode, 1);
+  EXPECT_EQ(uiFlags.GraphMouseMode, 1);
   QPlainTextEdit* memo = Find<QPlainTextEdit>("Labelmemo");
   memo->setFocus();
   QTest::keyClicks(memo, "x^2");
@@ -190,7 +190,7 @@ TEST_F(LabelEditorWindow, MemoFontFromADoubleClickAndClosingEndsLabelMode) {
   EXPECT_EQ(doc.MemoFont.size, 14);
   EXPECT_EQ(doc.MemoFont.name, "IPAGothic");
   editor->close();
-  EXPECT_EQ(ui.GraphMouseMode, 0);
+  EXPECT_EQ(uiFlags.GraphMouseMode, 0);
 }
 
 }  // namespace

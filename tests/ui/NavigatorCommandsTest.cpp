@@ -403,9 +403,9 @@ TEST_F(NavigatorCommandsTest, AClipboardCopyWhoseDrawingFailsLeavesNoPictureBehi
   graph->SwitchTo3D();
   doc.FigureTable[AddTestPoint('A', {"0", "0", "0"})].labelPos = 5;  // the name right below
   FailingCanvas failing;
-  ::render.WindowImage = &failing;
+  ::renderState.WindowImage = &failing;
   EXPECT_THROW(lpnavi->ClipboardCopy(false), std::runtime_error);
-  ::render.WindowImage = &graph->WindowImage();
+  ::renderState.WindowImage = &graph->WindowImage();
   EXPECT_EQ(settings.DrawToMetafile, 0);
   EXPECT_EQ(settings.MetafileCanvas, nullptr);
   EXPECT_EQ(clipboard.copies, 0);
@@ -498,9 +498,9 @@ TEST_F(NavigatorCommandsTest, ACsvFileBecomesAPointSequence) {
   EXPECT_EQ(doc.PointSequences[4], kept);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].find("2 行目"), std::string::npos);
-  ui.InputCancelled = 0;
+  uiFlags.InputCancelled = 0;
   EXPECT_EQ(lpnavi->ImportCsvPoints(4), -1);  // cancelled
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
 
   // Through the menu: a bad file leaves no half-made point.
   TListAddRow add;
@@ -519,7 +519,7 @@ TEST_F(NavigatorCommandsTest, ACsvFileBecomesAPointSequence) {
   lpnavi->MenuItem("PopupMenu2.pntseq")->trigger();
   EXPECT_EQ(doc.EntryCount, 0);
   EXPECT_EQ(doc.KindCounts[kKindPoint], 0);
-  EXPECT_EQ(ui.PendingPointConstruction, 255);
+  EXPECT_EQ(uiFlags.PendingPointConstruction, 255);
 }
 
 TEST_F(NavigatorCommandsTest, TheDeleteButtonsStandAtTheListsVisibleEdge) {
@@ -580,7 +580,7 @@ TEST_F(NavigatorCommandsTest, TheAssociationNamesThisProgram) {
 TEST_F(NavigatorCommandsTest, TheMemoSharesTheRoomWithTheListAndChangesPlace) {
   const int listHeight = lpnavi->ScrollBox()->height();
   QTest::mouseClick(lpnavi->ToolButton("memoBT"), Qt::LeftButton);
-  EXPECT_EQ(ui.MemoShown, 1);
+  EXPECT_EQ(uiFlags.MemoShown, 1);
   EXPECT_EQ(lpnavi->Memo()->height(), 158);
   EXPECT_EQ(lpnavi->ScrollBox()->height(), listHeight - 158);
   EXPECT_LT(lpnavi->Memo()->y(), lpnavi->ScrollBox()->y());

@@ -100,7 +100,7 @@ class FakeNavigatorHost : public NavigatorHost {
     calls.push_back("entry " + std::to_string(entry) + "," + std::to_string(maxIndex) + "," + std::to_string(mode) +
                     " at " + std::to_string(left));
     const EntryWindowResult r = Take(entryWindows, EntryWindowResult::Cancelled);
-    ui.InputCancelled = r == EntryWindowResult::Cancelled ? 1 : 0;
+    uiFlags.InputCancelled = r == EntryWindowResult::Cancelled ? 1 : 0;
     if (onEntryWindow) onEntryWindow(entry);
     return r;
   }
@@ -139,7 +139,7 @@ class NavigatorTest : public UiStateTest {
   void SetUp() override {
     EnsureGuiApp();
     UiStateTest::SetUp();
-    ui.PendingPointConstruction = kByCoordinates;
+    uiFlags.PendingPointConstruction = kByCoordinates;
     SetRedrawHost(&pipeline);
     Macros().SetHost(&macros);
   }

@@ -59,7 +59,7 @@ TEST_F(NavigatorModelTest, AClickOnEachRowOpensTheWindowOfItsAction) {
     EXPECT_EQ(doc.DefinedFunctionCount, 1) << row;
     EXPECT_EQ(doc.DefinedConstantCount, 1) << row;
   }
-  EXPECT_EQ(ui.DocumentUntouched, 0);
+  EXPECT_EQ(uiFlags.DocumentUntouched, 0);
 }
 
 TEST_F(NavigatorModelTest, ACancelledAddLeavesNoHalfMadeEntry) {
@@ -86,7 +86,7 @@ TEST_F(NavigatorModelTest, ACancelledAddLeavesNoHalfMadeEntry) {
     if (c.dimension == kPlane) AddTestPoint('A', {"1", "1"});
     Rebuild();
     const DocumentState before = doc;
-    ui.PendingPointConstruction = static_cast<uint8_t>(c.construction);
+    uiFlags.PendingPointConstruction = static_cast<uint8_t>(c.construction);
     host.letters.assign(c.letters.begin(), c.letters.end());
     ClickAdd(c.kind);
     EXPECT_EQ(doc.EntryCount, before.EntryCount) << c.name;
@@ -97,7 +97,7 @@ TEST_F(NavigatorModelTest, ACancelledAddLeavesNoHalfMadeEntry) {
     bool asked = false;
     for (const std::string& call : host.calls) asked = asked || call.rfind("entry ", 0) == 0;
     EXPECT_EQ(asked, c.entryWindowAsked) << c.name;
-    EXPECT_EQ(ui.PendingPointConstruction, 255) << c.name;
+    EXPECT_EQ(uiFlags.PendingPointConstruction, 255) << c.name;
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(NavigatorModelTest, ANewPointTakesTheChosenLetter) {
   EXPECT_EQ(p.penWidth, 2);
   EXPECT_EQ(p.labelPos, 4);
   EXPECT_EQ(p.option64, 2);
-  EXPECT_EQ(ui.EntryModified, 1);
+  EXPECT_EQ(uiFlags.EntryModified, 1);
   EXPECT_EQ(pipeline.redraws, 1);
   EXPECT_EQ(macros.compiles, 1);
   EXPECT_TRUE(Called("entry 1,1,0 at 304"));
@@ -128,7 +128,7 @@ TEST_F(NavigatorModelTest, ANewPolarCurveOpensWithAnEmptyRadiusAboutTheOrigin) {
 }
 
 TEST_F(NavigatorModelTest, ACsvPointListIsReadBeforeTheEntryWindow) {
-  ui.PendingPointConstruction = kPointSequence;
+  uiFlags.PendingPointConstruction = kPointSequence;
   host.letters = {2};
   host.csvCounts = {5};
   host.entryWindows = {EntryWindowResult::Accepted};
@@ -152,7 +152,7 @@ TEST_F(NavigatorModelTest, ACorrectionRedrawsOnlyWhenSomethingChanged) {
   AddTestEntry(kKindExplicit, {"a*x"});
   host.entryWindows = {EntryWindowResult::Accepted, EntryWindowResult::Accepted};
   ClickEntry(1, kKindExplicit);
-  EXPECT_EQ(ui.EntryModified, 0);
+  EXPECT_EQ(uiFlags.EntryModified, 0);
   EXPECT_EQ(pipeline.redraws, 0);
   EXPECT_EQ(macros.compiles, 0);
   EXPECT_EQ(host.panelShows, 1);  // a is in use
@@ -160,7 +160,7 @@ TEST_F(NavigatorModelTest, ACorrectionRedrawsOnlyWhenSomethingChanged) {
 
   host.onEntryWindow = [](int entry) { doc.FigureTable[entry].color = 0x0000FF; };
   ClickEntry(1, kKindExplicit);
-  EXPECT_EQ(ui.EntryModified, 1);
+  EXPECT_EQ(uiFlags.EntryModified, 1);
   EXPECT_EQ(pipeline.redraws, 1);
   EXPECT_EQ(macros.compiles, 1);
 }
@@ -171,7 +171,7 @@ TEST_F(NavigatorModelTest, DefinitionsAreEditedOnTheKeyboard) {
   EXPECT_EQ(doc.DefinedFunctionCount, 1);
   EXPECT_EQ(doc.DefinedFunctionTexts[1], "x^2");
   EXPECT_EQ(doc.DefinedFunctionUsage[1].exists, 1);
-  EXPECT_EQ(ui.EntryModified, 1);
+  EXPECT_EQ(uiFlags.EntryModified, 1);
   ClickAdd(kKindDefinedConstant);
   EXPECT_EQ(doc.DefinedConstantCount, 1);
   EXPECT_EQ(doc.DefinedConstantValues[1], 2);
@@ -182,7 +182,7 @@ TEST_F(NavigatorModelTest, DefinitionsAreEditedOnTheKeyboard) {
   ClickAdd(kKindDefinedFunction);
   EXPECT_EQ(doc.DefinedFunctionCount, 1);
   EXPECT_EQ(doc.DefinedFunctionTexts[2], "");
-  EXPECT_EQ(ui.EntryModified, 0);
+  EXPECT_EQ(uiFlags.EntryModified, 0);
   EXPECT_EQ(host.listChanges, changes + 1);  // the rebuild before the click only
 }
 
@@ -346,10 +346,10 @@ TEST_F(NavigatorModelTest, KeptAfterImagesAreErasedBeforeAnyEdit) {
 }
 
 TEST_F(NavigatorModelTest, NothingHappensWhileAnInputWindowIsOpen) {
-  ui.SubFormOpen = 1;
+  uiFlags.SubFormOpen = 1;
   ClickAdd(kKindExplicit);
   EXPECT_TRUE(host.calls.empty());
-  EXPECT_EQ(ui.DocumentUntouched, 1);
+  EXPECT_EQ(uiFlags.DocumentUntouched, 1);
 }
 
 TEST_F(NavigatorModelTest, TheCalculusMenuNeedsCartesianAxesAndAFunction) {
@@ -369,7 +369,7 @@ TEST_F(NavigatorModelTest, TheCalculusMenuNeedsCartesianAxesAndAFunction) {
 TEST_F(NavigatorModelTest, EditsOutsideTheListCountAsChangesOfTheDocument) {
   EXPECT_TRUE(DocumentIsUntouched());
   const std::function<void()> edits[] = {
-      [] { ui.DocumentUntouched = 0; },
+      [] { uiFlags.DocumentUntouched = 0; },
       [] {
         doc.LabelCount = 1;
         doc.LabelTable[1].lines = {"P"};

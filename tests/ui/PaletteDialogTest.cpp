@@ -48,7 +48,7 @@ TEST_F(PaletteDialogTest, NamingAPointReturnsItsLetter) {
   });
   ShowClpanelModal(100, 100);
   EXPECT_EQ(clpanel.ClpanelResult, Point('C'));
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
 }
 
 TEST_F(PaletteDialogTest, TheTitleBarCancelsAndLeavesNoResult) {
@@ -58,14 +58,14 @@ TEST_F(PaletteDialogTest, TheTitleBarCancelsAndLeavesNoResult) {
   WhenModal<Tclpanel>([](Tclpanel& w) { w.close(); });
   ShowClpanelModal(100, 100);
   EXPECT_EQ(clpanel.ClpanelResult, 0);
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
 
-  ui.InputCancelled = 0;
+  uiFlags.InputCancelled = 0;
   clpanel.ClpanelMode = 4;
   WhenModal<Tclpanel>([](Tclpanel& w) { ClickAt(w, LetterButtonRect(2)); });  // B, a circle's centre
   ShowClpanelModal(100, 100);
   EXPECT_EQ(clpanel.ClpanelResult, Point('B'));
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
 }
 
 TEST_F(PaletteDialogTest, TheToolPaletteChoosesAFigureType) {
@@ -82,7 +82,7 @@ TEST_F(PaletteDialogTest, TheToolPaletteChoosesAFigureType) {
   ShowClpanelModal(100, 100);
   EXPECT_EQ(clpanel.ChosenFigureType, kCircle);
   EXPECT_EQ(clpanel.ClpanelResult, 0);
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
 
   WhenModal<Tclpanel>([](Tclpanel& w) {
     ClickAt(w, ToolButtonRect(3));
@@ -90,7 +90,7 @@ TEST_F(PaletteDialogTest, TheToolPaletteChoosesAFigureType) {
   });
   ShowClpanelModal(100, 100);
   EXPECT_EQ(clpanel.ChosenFigureType, 0);
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(PaletteModelTest, EachModeHandsBackItsResult) {
   }
   EXPECT_EQ(clpanel.LetterToInsert(), 'B');
   EXPECT_TRUE(clpanel.Letter(2).available);  // mode 1 keeps the letter offered
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
 }
 
 TEST_F(PaletteModelTest, PressedLookOnlyWhereTheModeHasIt) {
@@ -167,18 +167,18 @@ TEST_F(PaletteModelTest, NoStaleResultAndCancelPaths) {
   EXPECT_EQ(clpanel.ClpanelResult, 0);              // a close without a choice gives none
   clpanel.Cancel();
   EXPECT_EQ(clpanel.ClpanelResult, 0);
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
 
-  ui.InputCancelled = 0;
+  uiFlags.InputCancelled = 0;
   ShowMode(1);
   clpanel.Cancel();  // closing the keyboard's picker cancels nothing
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
 
   ShowMode(6);
   EXPECT_TRUE(clpanel.OkVisible());
   clpanel.Ok();  // the end of a point list
   EXPECT_EQ(clpanel.ClpanelResult, 0);
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
 }
 
 TEST_F(PaletteModelTest, CaptionsByMode) {
@@ -193,7 +193,7 @@ TEST_F(PaletteModelTest, CaptionsByMode) {
   };
   for (const Row& r : rows) {
     doc.Dimension = static_cast<uint8_t>(r.dimension);
-    ui.PendingPointConstruction = static_cast<uint8_t>(r.pending);
+    uiFlags.PendingPointConstruction = static_cast<uint8_t>(r.pending);
     ShowMode(r.mode);
     EXPECT_EQ(clpanel.Caption(), r.caption) << r.mode;
     EXPECT_EQ(clpanel.OkVisible(), r.mode == 5 || r.mode == 50 || r.mode == 6) << r.mode;
@@ -275,7 +275,7 @@ TEST_F(PaletteModelTest, ChoosingAToolSetsTheFigureTypeItMakes) {
   }
   clpanel.Cancel();
   EXPECT_EQ(clpanel.ChosenFigureType, 0);
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
 }
 
 TEST_F(PaletteModelTest, FigureToolCaptionsAndTheSpaceMapping) {

@@ -41,7 +41,7 @@ TEST_F(PlotPointTest, APointIsAddedAtTheSnappedPixelFromAFreshEntry) {
   stale.subkind = kPolyline;
   stale.texts = {"X", "Y", "Z", "W", "V"};
   stale.color = 0x00FF00;
-  ui.PointConstructionChosen = 1;
+  uiFlags.PointConstructionChosen = 1;
 
   // Pixel (351, 149) is (2.02, 2.02): within two pixels of the grid line 2.
   ASSERT_TRUE(PlotPointAt(351, 149, {}, Steps(2, true)));
@@ -59,7 +59,7 @@ TEST_F(PlotPointTest, APointIsAddedAtTheSnappedPixelFromAFreshEntry) {
   EXPECT_EQ(p.texts[4], "");
   EXPECT_EQ(p.color, Tfuncprop{}.color);
   EXPECT_EQ(doc.PointLetterEntry[2], 2);
-  EXPECT_EQ(ui.PointConstructionChosen, 0);  // a plain correction: no construction is asked
+  EXPECT_EQ(uiFlags.PointConstructionChosen, 0);  // a plain correction: no construction is asked
   EXPECT_EQ(modes.SnapMode, kSnapIdle);
   EXPECT_EQ(seen.texts[2], "B");
 }

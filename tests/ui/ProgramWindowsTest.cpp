@@ -447,7 +447,7 @@ TEST_F(ProgramWindowsTest, AFunctionTypedInTheEntryWindowIsDrawn) {
   EXPECT_TRUE(finished);
   ASSERT_EQ(doc.EntryCount, 1);
   EXPECT_GT(NonWhite(graph->WindowImage(), 912, 912), before);
-  EXPECT_EQ(ui.InputCancelled, 0);
+  EXPECT_EQ(uiFlags.InputCancelled, 0);
   EXPECT_EQ(sjis::ToUtf8(lpnavi->Model().List().entries.at(0).lines.at(0).text), "x^2/4-3");
   // The curve's blue beside the vertex (0, -3), where the y axis does not cover it.
   const int x = 470, y = static_cast<int>(912 * 8 / 10.0);
@@ -460,7 +460,7 @@ TEST_F(ProgramWindowsTest, AFunctionTypedInTheEntryWindowIsDrawn) {
                       [](Tkeyfunc& k) { k.reject(); });
   const TListRow& again = lpnavi->Model().List().ListRows[1];
   QTest::mouseClick(lpnavi->TextImage(), Qt::LeftButton, {}, QPoint(40, (again.top + again.bottom) / 2));
-  EXPECT_EQ(ui.InputCancelled, 1);
+  EXPECT_EQ(uiFlags.InputCancelled, 1);
   EXPECT_EQ(doc.EntryCount, 1);
   EXPECT_EQ(lpnavi->Model().List().entries.size(), 1u);
 }

@@ -59,12 +59,12 @@ TEST_F(RangeFormModelTest, ShowAndCloseTheWindow) {
   model.FormShow();
   EXPECT_EQ(model.BoundTexts, (TBoundTexts{"-2.500", "5.000", "-1.000", "1.001"}));
   EXPECT_EQ(model.DrawingWidth, 40);
-  EXPECT_EQ(ui.SubFormOpen, 1);
+  EXPECT_EQ(uiFlags.SubFormOpen, 1);
   EXPECT_EQ(timer.JobCode, job::View2DStep);
   EXPECT_EQ(Redraws(), 0);
   // Closing without an edit applies nothing.
   EXPECT_EQ(model.FormClose(), BoundsResult::Applied);
-  EXPECT_EQ(ui.SubFormOpen, 0);
+  EXPECT_EQ(uiFlags.SubFormOpen, 0);
   EXPECT_EQ(Redraws(), 0);
 }
 
@@ -360,7 +360,7 @@ TEST_F(RangeFormWindowTest, TheCloseAppliesAndFreesTheWindowAfterwards) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(doc.ViewRange.XMin, -7);
   EXPECT_TRUE(lpnavi->isEnabled());
-  EXPECT_EQ(ui.SubFormOpen, 0);
+  EXPECT_EQ(uiFlags.SubFormOpen, 0);
   EXPECT_EQ(Timer1().JobCode, job::FreeRangeForm);
   QApplication::processEvents();
   timer->advanceToNextTick();

@@ -56,14 +56,14 @@ class ScriptedEntryInput final : public EntryInputService {
     const ScriptAnswer a = Next("keyboard \"" + caption + "\"");
     if (a.kind != ScriptAnswer::Kind::Text) {
       EXPECT_EQ(a.kind, ScriptAnswer::Kind::Cancel) << "a palette answer for the keyboard \"" << caption << "\"";
-      ui.InputCancelled = 1;
+      uiFlags.InputCancelled = 1;
       return false;
     }
     KeyboardModel model(kind);
     model.SetText(sj(a.text));
     if (!model.End()) {
       ADD_FAILURE() << "the keyboard \"" << caption << "\" (kind " << int(kind) << ") refuses \"" << a.text << "\"";
-      ui.InputCancelled = 1;
+      uiFlags.InputCancelled = 1;
       return false;
     }
     result = KeyboardResultText(::keyboard.KeyboardText, kind);

@@ -26,9 +26,9 @@ TEST_F(SelectorTest, ColorStyleHitsByMode) {
   for (const Row& r : rows) {
     ColorStyleSelector sel;
     DrawColorStyleSelector(sel, 1, 0xFF8080, r.mode);
-    ui.EntryModified = 0;
+    uiFlags.EntryModified = 0;
     EXPECT_EQ(SelectColorStyleButton(sel, r.x, r.y, 0xFF8080, r.mode), r.result) << r.mode << " " << r.x;
-    EXPECT_EQ(ui.EntryModified, r.result >= 0 ? 1 : 0) << r.mode << " " << r.x;
+    EXPECT_EQ(uiFlags.EntryModified, r.result >= 0 ? 1 : 0) << r.mode << " " << r.x;
   }
 }
 
