@@ -82,7 +82,8 @@ std::vector<Extended> Ys(const TCurveSegment* s) {
 
 TEST_F(ImplicitTest, BranchEndsOnTheCurveAreSplicedInWhicheverDirectionEachPieceRuns) {
   // x = y², sampled along x as y = ±√x: the two branches meet at the vertex.
-  Tfrec* F = Difference("x=y^2");
+  TreePtr owned = Difference("x=y^2");
+  InPlace F(owned);
   for (const bool topOutward : {true, false}) {
     for (const bool bottomOutward : {true, false}) {
       SCOPED_TRACE(::testing::Message() << topOutward << bottomOutward);
@@ -102,11 +103,11 @@ TEST_F(ImplicitTest, BranchEndsOnTheCurveAreSplicedInWhicheverDirectionEachPiece
       DisposeCurveSegments(list);
     }
   }
-  DisposeTree(F);
 }
 
 TEST_F(ImplicitTest, AnArcWhoseEndsMeetIsClosedAndOneWithEndsApartIsNot) {
-  Tfrec* F = Difference("x^2+y^2=1");
+  TreePtr owned = Difference("x^2+y^2=1");
+  InPlace F(owned);
   // Ends 1.5 pixels apart: closed by repeating the first point.
   TCurveSegment* nearly = Piece({{0.03, 1}, {1, 0}, {0, -1}, {-1, 0}, {0, 1}});
   JoinBranchEnds(F, nearly, 0);
@@ -119,5 +120,4 @@ TEST_F(ImplicitTest, AnArcWhoseEndsMeetIsClosedAndOneWithEndsApartIsNot) {
   JoinBranchEnds(F, half, 0);
   EXPECT_EQ(half->count, 3);
   DisposeCurveSegments(half);
-  DisposeTree(F);
 }

@@ -100,7 +100,8 @@ class CurveNodesTest : public ImplicitTest {
   // The points of the curve within 20 pixels of the crossing, and inside the picture,
   // that lie farther than two pixels from every pixel of the pen colour.
   static std::vector<TracePoint> Uncovered(const gfx::RasterCanvas& c, const NodeCase& k) {
-    Tfrec* G = Difference(k.relation);
+    TreePtr owned = Difference(k.relation);
+    InPlace G(owned);
     std::vector<TracePoint> uncovered;
     for (const TracePoint& p : CurveAbout(G, k.nodeX, k.nodeY, 20)) {
       const int px = WorldToScreenX(p.x), py = WorldToScreenY(p.y);
@@ -111,7 +112,6 @@ class CurveNodesTest : public ImplicitTest {
           covered = dx * dx + dy * dy <= 4 && c.Pixel(px + dx, py + dy) == kPen;
       if (!covered) uncovered.push_back(p);
     }
-    DisposeTree(G);
     return uncovered;
   }
 
@@ -138,18 +138,6 @@ class CurveNodesTest : public ImplicitTest {
   }
 
   static void Drawn(const std::string& relation, gfx::Canvas& c) { Plot(relation, c); }
-
-  // The tracer alone, whatever closed form the relation has.
-  static void Traced(const std::string& relation, gfx::Canvas& c) {
-    Tfrec* F = Difference(relation);
-    TraceCellWidth = 10;
-    TraceCellHeight = 10;
-    {
-      const ImplicitDerivativesScope derivatives(F);
-      TraceImplicitNumerically(F, c);
-    }
-    DisposeTree(F);
-  }
 };
 
 TEST_F(CurveNodesTest, EveryBranchReachesTheCrossingAsTheRelationIsDrawn) {
@@ -158,8 +146,8 @@ TEST_F(CurveNodesTest, EveryBranchReachesTheCrossingAsTheRelationIsDrawn) {
 }
 
 TEST_F(CurveNodesTest, EveryBranchReachesTheCrossingWhenTraced) {
-  CheckNodes(kPlainViews, Traced);
-  CheckNodes(kTracedViews, Traced);
+  CheckNodes(kPlainViews, TraceNumerically);
+  CheckNodes(kTracedViews, TraceNumerically);
 }
 
 }  // namespace

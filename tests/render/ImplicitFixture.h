@@ -10,6 +10,7 @@
 #include "formula/Parser.h"
 #include "platform/RecordingCanvas.h"
 #include "render/ImplicitRelations.h"
+#include "render/ImplicitTracing.h"
 #include "render/RegionBoundaries.h"
 #include "render/ToolkitFixture.h"
 
@@ -29,24 +30,30 @@ class ImplicitTest : public ToolkitTest {
   }
 
   // L − R of the relation "L = R" (any relation sign), parsed for evaluation.
-  static Tfrec* Difference(const std::string& relation) {
+  static TreePtr Difference(const std::string& relation) {
     const TreePtr tree = ParseExpression(relation, 3);
     EXPECT_TRUE(eng.ParseOK && tree && tree->code < 0) << relation;
     if (!tree || tree->code >= 0) return nullptr;
-    return RelationDifference(tree.get()).release();
+    return RelationDifference(tree.get());
   }
 
   static ImplicitRoad Plot(const std::string& relation, gfx::Canvas& canvas, std::uint8_t dashed = 0) {
-    Tfrec* F = Difference(relation);
-    const ImplicitRoad road = PlotImplicitCurve(F, canvas, 0, 1, dashed);
-    DisposeTree(F);
-    return road;
+    TreePtr F = Difference(relation);
+    return PlotImplicitCurve(InPlace(F), canvas, 0, 1, dashed);
   }
 
   static void PlotList(const std::string& relation, gfx::Canvas& canvas) {
-    Tfrec* F = Difference(relation);
-    PlotImplicitList(F, canvas, 0, 1, 0);
-    DisposeTree(F);
+    TreePtr F = Difference(relation);
+    PlotImplicitList(InPlace(F), canvas, 0, 1, 0);
+  }
+
+  // The tracer alone on F = L - R, whatever closed form the relation has.
+  static void TraceNumerically(const std::string& relation, gfx::Canvas& canvas) {
+    TreePtr F = Difference(relation);
+    TraceCellWidth = 10;
+    TraceCellHeight = 10;
+    const ImplicitDerivativesScope derivatives(F.get());
+    TraceImplicitNumerically(InPlace(F), canvas);
   }
 
   static std::vector<std::vector<gfx::Point>> Polylines(const gfx::RecordingCanvas& c) {
@@ -80,7 +87,8 @@ class ImplicitTest : public ToolkitTest {
   // quarter, half and three quarters along each longer chord farther than two pixels.
   static std::vector<gfx::Point> OffCurve(const gfx::RecordingCanvas& c, const std::string& relation) {
     std::vector<gfx::Point> off;
-    Tfrec* G = Difference(relation);
+    TreePtr owned = Difference(relation);
+    InPlace G(owned);
     for (const gfx::RecordedOp& op : c.OpsOf(gfx::OpKind::Ellipse)) {
       const double cx = (op.rect.left + op.rect.right) / 2.0, cy = (op.rect.top + op.rect.bottom) / 2.0;
       for (int k = 0; k < 36; ++k) {
@@ -103,7 +111,6 @@ class ImplicitTest : public ToolkitTest {
         }
       }
     }
-    DisposeTree(G);
     return off;
   }
 

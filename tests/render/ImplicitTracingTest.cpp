@@ -19,18 +19,6 @@ namespace {
 
 class TracingTest : public ImplicitTest {
  protected:
-  // The tracer on F = L - R of the relation, without the closed forms.
-  static void Trace(const std::string& relation, gfx::Canvas& canvas) {
-    Tfrec* F = Difference(relation);
-    TraceCellWidth = 10;
-    TraceCellHeight = 10;
-    {
-      const ImplicitDerivativesScope derivatives(F);
-      TraceImplicitNumerically(F, canvas);
-    }
-    DisposeTree(F);
-  }
-
   // Where traces started: the dot each plots at its start point.
   static std::vector<gfx::Point> Starts(const RecordingCanvas& c) {
     std::vector<gfx::Point> starts;
@@ -72,7 +60,7 @@ TEST_F(TracingTest, BranchesThatComeCloseAreBothDrawn) {
   // Hyperbola-like branches about the origin, their vertices (0.05, 0.05) and
   // (-0.05, -0.05) seven pixels apart.
   RecordingCanvas c = Pen(2);
-  Trace("sin(x)sin(y)=0.0025", c);
+  TraceNumerically("sin(x)sin(y)=0.0025", c);
   EXPECT_TRUE(PassesNear(c, 252, 247, 2));
   EXPECT_TRUE(PassesNear(c, 247, 252, 2));
   for (const int px : {100, 150, 350, 400}) {
@@ -100,7 +88,8 @@ TEST_F(TracingTest, TheSignPatternNeedsAChangeOfSignHeadingAwayFromZeroAtTheFarE
 TEST_F(TracingTest, ACurveTouchingALowerEdgeIsFoundByItsTangentsButNotOnALeftEdge) {
   View(-5, 5, -5, 5, 640, 640);  // a pixel is 1/64, a cell 10/64
   const Extended cell = 10.0L / 64;
-  Tfrec* F = Difference("y^4+y=(x-0.1)^2");
+  TreePtr ownedF = Difference("y^4+y=(x-0.1)^2");
+  InPlace F(ownedF);
   {
     const ImplicitDerivativesScope derivatives(F);
     const TracePoint p = FindCrossingOnRow(F, RowSample(F, 0, 0), RowSample(F, cell, 0));
@@ -108,19 +97,19 @@ TEST_F(TracingTest, ACurveTouchingALowerEdgeIsFoundByItsTangentsButNotOnALeftEdg
     EXPECT_NEAR(static_cast<double>(p.x), 0.1, 1.0 / 256);
     EXPECT_EQ(p.y, 0);
   }
-  DisposeTree(F);
-  Tfrec* G = Difference("x^4+x=(y-0.1)^2");
+  TreePtr ownedG = Difference("x^4+x=(y-0.1)^2");
+  InPlace G(ownedG);
   {
     const ImplicitDerivativesScope derivatives(G);
     EXPECT_FALSE(FindCrossingOnColumn(G, ColumnSample(G, 0, 0), ColumnSample(G, 0, cell)).valid);
   }
-  DisposeTree(G);
 }
 
 TEST_F(TracingTest, EdgeSearchesFindSignChangesAndAZeroTopCorner) {
   View(-5, 5, -5, 5, 640, 640);
   const Extended cell = 10.0L / 64, pixel = 1.0L / 64;
-  Tfrec* F = Difference("y^4+y=sin(x)");
+  TreePtr owned = Difference("y^4+y=sin(x)");
+  InPlace F(owned);
   {
     const ImplicitDerivativesScope derivatives(F);
     // F(0, 0) = 0 at the upper-left corner of the cell below the origin.
@@ -136,7 +125,6 @@ TEST_F(TracingTest, EdgeSearchesFindSignChangesAndAZeroTopCorner) {
     ASSERT_TRUE(onRow.valid);
     EXPECT_NEAR(static_cast<double>(onRow.x), std::asin(0.05 + std::pow(0.05, 4)), static_cast<double>(pixel / 8));
   }
-  DisposeTree(F);
 }
 
 TEST_F(TracingTest, ASegmentMarksItsCellsAndTheNeighboursWithinAPixelOfTheirEdges) {
@@ -174,7 +162,7 @@ TEST_F(TracingTest, TracesEndWithoutReadingPixelsBackAndAtAnyZoom) {
   // curve.
   for (const int width : {5, 6, 7, 8, 9, 10, 11, 12}) {
     RecordingCanvas screen = Pen(width), paper;
-    OnPaper(paper, false, [&] { Trace("x^4+y^4+xy=1", screen); });
+    OnPaper(paper, false, [&] { TraceNumerically("x^4+y^4+xy=1", screen); });
     EXPECT_TRUE(screen.Ops().empty());
     EXPECT_GT(paper.OpsOf(OpKind::Polyline).size(), 20u) << width;
   }
@@ -182,7 +170,7 @@ TEST_F(TracingTest, TracesEndWithoutReadingPixelsBackAndAtAnyZoom) {
   for (const Extended width : {1e-12L, 1e-19L}) {
     View(0.5L, 0.5L + width, 0.5L, 0.5L + width, 500, 500);
     RecordingCanvas c = Pen(2);
-    Trace("y^5+y=x^5+x", c);
+    TraceNumerically("y^5+y=x^5+x", c);
   }
 }
 
