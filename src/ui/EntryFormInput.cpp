@@ -4,6 +4,7 @@
 
 #include "formula/DocumentState.h"
 #include "formula/Evaluator.h"
+#include "formula/FigureTypes.h"
 #include "formula/TableServices.h"
 #include "platform/Runtime.h"
 #include "ui/EntryDescriptions.h"
@@ -88,34 +89,34 @@ bool EntryFormController::AskFigureFields() {
   std::vector<EntryField> fields;
   if (!Space()) {
     switch (type) {
-      case 1:
-      case 11: fields = {F::Equ1, F::Equ2, F::Equ22}; break;
-      case 2:
-      case 3:
-      case 4:
-      case 5:
-      case 9: fields = {F::Equ1, F::Equ2}; break;
-      case 8: fields = {F::Equ1, F::Min}; break;
-      case 6:
-      case 7:
-      case 10:
-      case 12: fields = {F::Equ1}; break;
+      case kLineByDirection:
+      case kArcAboutCentre: fields = {F::Equ1, F::Equ2, F::Equ22}; break;
+      case kLine:
+      case kMarkedSegment:
+      case kArrow:
+      case kRay:
+      case kBulgingArc: fields = {F::Equ1, F::Equ2}; break;
+      case kCircle: fields = {F::Equ1, F::Min}; break;
+      case kPolyline:
+      case kFilledPolygon:
+      case kBezier:
+      case kAngleMark: fields = {F::Equ1}; break;
       default: break;
     }
   } else {
     switch (type) {
-      case 1: fields = {F::Equ1, F::Equ3, F::Equ4, F::Equ5}; break;
-      case 2:
-      case 3:
-      case 4:
-      case 5:
-      case 7: fields = {F::Equ1, F::Equ2}; break;
-      case 6:
-      case 12: fields = {F::Equ1}; break;
-      case 8: fields = {F::Equ1, F::Min}; break;
-      case 9: fields = {F::Equ1, F::Min, F::Equ3, F::Equ4, F::Equ5}; break;
-      case 10: fields = {F::Equ1, F::Equ2, F::Equ3, F::Equ4, F::Equ5}; break;
-      case 11: fields = {F::Equ1, F::Equ2, F::Equ22}; break;
+      case kPlaneByNormal: fields = {F::Equ1, F::Equ3, F::Equ4, F::Equ5}; break;
+      case kLine:
+      case kMarkedSegment:
+      case kArrow:
+      case kRay:
+      case kGeodesic: fields = {F::Equ1, F::Equ2}; break;
+      case kPolyline:
+      case kAngleMark: fields = {F::Equ1}; break;
+      case kSphere: fields = {F::Equ1, F::Min}; break;
+      case kCircleByNormal: fields = {F::Equ1, F::Min, F::Equ3, F::Equ4, F::Equ5}; break;
+      case kCircleOnSphere: fields = {F::Equ1, F::Equ2, F::Equ3, F::Equ4, F::Equ5}; break;
+      case kArcAboutLine: fields = {F::Equ1, F::Equ2, F::Equ22}; break;
       default: break;
     }
   }
