@@ -507,7 +507,7 @@ void ReadStartingMode(LineReader& in, EquationReadContext& c) {
     case kStartAfterImages:
       if (!oldest) ReadAfterImageHistory(in, c);
       break;
-    case 7:
+    case kStartSevenLineGroups:
       if (!oldest) SkipStartingModeSeven(in);
       break;
     default:

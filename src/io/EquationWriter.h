@@ -13,6 +13,7 @@ enum : int {
   kStartIntegral = 4,
   kStartAfterImages = 5,  // parameter mode with the after-image history
   kStartParameters = 6,
+  kStartSevenLineGroups = 7,  // read only: older files' groups of seven lines up to "end", skipped
 };
 
 // The starting mode the navigator's save passes for an AnimationMode.
