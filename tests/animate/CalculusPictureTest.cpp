@@ -139,6 +139,54 @@ TEST_F(CalculusPictureTest, ShadingStaysBetweenTheBoundsAndNeedsANumber) {
   }
 }
 
+TEST_F(CalculusPictureTest, WithTheAxisOutOfSightTheHatchLiesOnTheAxisSide) {
+  // Boxes in world coordinates: x1, y1, x2, y2.
+  struct Box {
+    Extended x1, y1, x2, y2;
+  };
+  const struct {
+    CalculusSet set;
+    const char* f;
+    TViewRange view;
+    gfx::Color colour;
+    Box between;  // between the curve and the axis
+    Box beyond;   // on the curve's far side from the axis
+  } rows[] = {
+      // Simpson on [0, 2], n 4, the axis below the view; right of x = 1.73 the curve
+      // leaves the view at the top, and the whole column lies between curve and axis.
+      {CalculusSet::Riemann, "x^2", {-1, 3, 1, 3}, kPositive, {1.55L, 1.05L, 1.95L, 2.3L}, {0.55L, 1.1L, 0.95L, 2.9L}},
+      {CalculusSet::Riemann, "x^2", {-1, 3, 1, 3}, kPositive, {1.8L, 2.5L, 1.95L, 2.95L}, {0.55L, 1.1L, 0.95L, 2.9L}},
+      {CalculusSet::Riemann, "-x^2", {-1, 3, -3, -1}, kNegative, {1.55L, -2.3L, 1.95L, -1.05L},
+       {0.55L, -2.9L, 0.95L, -1.1L}},
+      // The integral over [1, 2] centres its view on (2, f(2)): x 0 .. 4, y 3 .. 5 (or
+      // -5 .. -3); left of x = 1.73 the curve runs below (above) the view.
+      {CalculusSet::Integral, "x^2", {-1, 3, 1, 3}, kPositive, {1.8L, 3.05L, 1.95L, 3.2L}, {1.1L, 3.1L, 1.6L, 4.9L}},
+      {CalculusSet::Integral, "-x^2", {-1, 3, -3, -1}, kNegative, {1.8L, -3.2L, 1.95L, -3.05L},
+       {1.1L, -4.9L, 1.6L, -3.1L}},
+  };
+  for (const auto& row : rows) {
+    model.reset();
+    doc.EntryCount = 0;
+    doc.KindCounts[kKindExplicit] = 0;
+    doc.ViewRange = row.view;
+    UpdatePixelSize(1);
+    if (row.set == CalculusSet::Riemann) {
+      Riemann(row.f, "0", "2", kSumSimpson, 4);
+    } else {
+      modes.IntegralStarted = 1;
+      anim.IntegralTexts[3] = "1";
+      anim.IntegralTexts[4] = "2";
+      Open(CalculusSet::Integral, row.f, {});
+    }
+    const std::string where = std::string(row.f) + (row.set == CalculusSet::Riemann ? " Simpson" : " integral");
+    const Box& in = row.between;
+    const Box& out = row.beyond;
+    EXPECT_GT(Colours(CompositeCanvas(), in.x1, in.y1, in.x2, in.y2)[row.colour], 10) << where;
+    const auto beyond = Colours(CompositeCanvas(), out.x1, out.y1, out.x2, out.y2);
+    EXPECT_EQ(beyond.count(kPositive) + beyond.count(kNegative), 0u) << where;
+  }
+}
+
 TEST_F(CalculusPictureTest, UndefinedAtABoundTheGraphStaysAsItIs) {
   modes.IntegralStarted = 1;
   anim.IntegralTexts[3] = "0";
