@@ -1,6 +1,6 @@
 #pragma once
 // The numbers of the definite integral window: S, the integral of f over [a, b] by
-// Simpson's rule on 30 pieces rounded to seven decimals; the width h = b - a; the mean
+// Simpson's rule on 30 pieces cut to seven decimals; the width h = b - a; the mean
 // value S / h; the maximum and minimum of f on [a, b].
 #include <string>
 
