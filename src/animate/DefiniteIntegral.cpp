@@ -30,14 +30,18 @@ bool SimpsonSum(EntryFunction& f, Extended a, Extended b, Extended& sum) {
 
 }  // namespace
 
+bool DefinedAndBoundedOn(EntryFunction& f, Extended a, Extended b, Extended pixelSize, Extended& maximum,
+                         Extended& minimum) {
+  return ScanExtrema(f, a, b, std::min((b - a) / kIntegralPieces / 10, pixelSize), maximum, minimum);
+}
+
 bool ComputeIntegral(EntryFunction& f, Extended a, Extended b, Extended pixelSize, IntegralValues& v) {
   v = IntegralValues{};
   v.h = b - a;
   Extended sum;
   if (!SimpsonSum(f, a, b, sum)) return false;
   // The scan walks all of [a, b] closely: it finds the poles between the rule's points.
-  const Extended step = std::min(v.h / kIntegralPieces / 10, pixelSize);
-  if (!ScanExtremum(f, a, b, step, true, v.maximum) || !ScanExtremum(f, a, b, step, false, v.minimum)) return false;
+  if (!DefinedAndBoundedOn(f, a, b, pixelSize, v.maximum, v.minimum)) return false;
   v.S = CutToSevenDecimals(sum);
   if (v.h == 0.001L)
     v.mean = v.S * 1000;
