@@ -19,7 +19,7 @@ gfx::Color SignColour(Extended value);
 // The vertical line from (x, y) down (or up) to the x axis, in the sign colour of y.
 void DrawBoundLine(gfx::Canvas& canvas, Extended x, Extended y);
 
-// The seed of the hatch between the curve's point (x, y) and the x axis: the pixel row
+// The seed of the hatch between the curve at height y and the x axis: the pixel row
 // halfway across the part of that span the view shows (with the axis out of sight, from y
 // to the view's edge on the axis's side). Nothing when none of the span is in view, or
 // when the seed would lie on y's own row.

@@ -6,7 +6,6 @@
 #include "animate/CalculusTexts.h"
 #include "animate/RiemannSums.h"
 #include "formula/EvalHelpers.h"
-#include "platform/Runtime.h"
 
 namespace {
 
