@@ -64,3 +64,8 @@ void ApplyAfterImageSnapshot(const TAfterImageEntry& snapshot) {
   for (const TVisibilityChange* c = snapshot.shows; c; c = c->next)
     if (c->entry >= 1 && c->entry <= doc.EntryCount) doc.FigureTable[c->entry].shown = c->shown;
 }
+
+void SwitchOffAfterImagesForCalculus() {
+  modes.AfterImageOn = 0;
+  ClearAfterImages(settings.AfterImageHistory);
+}

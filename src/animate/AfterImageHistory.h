@@ -19,3 +19,7 @@ void PushAfterImageSnapshot();
 // The snapshot's values written as a macro writes variables, its switches set and its
 // shown flags applied. Points moved by it are not recorded as macro moves.
 void ApplyAfterImageSnapshot(const TAfterImageEntry& snapshot);
+
+// After-images switched off and the history emptied, as the calculus windows do when they
+// open: an undo after them must not bring back traces of the graph before.
+void SwitchOffAfterImagesForCalculus();

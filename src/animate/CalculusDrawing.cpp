@@ -20,10 +20,14 @@ void DrawBoundLine(gfx::Canvas& canvas, Extended x, Extended y) {
   DrawWorldSegment(canvas, 0, {}, x, y, x, 0);
 }
 
-int RowTowardsAxis(Extended y) {
+std::optional<int> SeedRowTowardsAxis(Extended y) {
   const TViewRange& v = doc.ViewRange;
-  const Extended towards = v.YMin > 0 || v.YMax < 0 ? (y > 0 ? v.YMax : v.YMin) : 0;
-  return static_cast<int>(rtl::Round((WorldToPixelY(y) + WorldToPixelY(towards)) / 2));
+  const Extended low = std::max(std::min(y, Extended{0}), v.YMin);
+  const Extended high = std::min(std::max(y, Extended{0}), v.YMax);
+  if (!(low < high)) return std::nullopt;
+  const int row = static_cast<int>(rtl::Round((WorldToPixelY(low) + WorldToPixelY(high)) / 2));
+  if (row == WorldToScreenY(y)) return std::nullopt;
+  return row;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // drawer on the print picture, the labelled points and the value boxes' frame.
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,9 +19,11 @@ gfx::Color SignColour(Extended value);
 // The vertical line from (x, y) down (or up) to the x axis, in the sign colour of y.
 void DrawBoundLine(gfx::Canvas& canvas, Extended x, Extended y);
 
-// The pixel row halfway between the row of y and the x axis, or the view's edge nearer to
-// y when the axis is out of sight.
-int RowTowardsAxis(Extended y);
+// The seed of the hatch between the curve at height y and the x axis: the pixel row
+// halfway across the part of that span the view shows (with the axis out of sight, from y
+// to the view's edge on the axis's side). Nothing when none of the span is in view, or
+// when the seed would lie on y's own row.
+std::optional<int> SeedRowTowardsAxis(Extended y);
 
 // Hatches flood-filled into the white areas around seeds, kept within the pixel columns
 // [left, right] of the canvas whatever lines the canvas holds (or lacks) around them: the

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "animate/AfterImageHistory.h"
 #include "animate/CalculusDrawing.h"
 #include "animate/Tintegnavi.h"
 #include "formula/DocumentState.h"
@@ -16,7 +17,7 @@ platform::QtEventPump pump;
 
 void Open(CalculusSet set, uint8_t animationMode) {
   CloseCalculusWindow();
-  modes.AfterImageOn = 0;
+  SwitchOffAfterImagesForCalculus();
   modes.AnimationMode = animationMode;
   if (set == CalculusSet::Riemann) uiFlags.SubFormOpen = 1;
   PrepareRedraw();

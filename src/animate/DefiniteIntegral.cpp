@@ -6,13 +6,15 @@
 #include "animate/CalculusTexts.h"
 #include "animate/RiemannSums.h"
 #include "formula/EvalHelpers.h"
-#include "platform/Runtime.h"
 
 namespace {
 
-// Rounded, not cut: a sum that comes out a hair below its exact value (0.49999999999999999
-// for the integral of x over [0, 1]) keeps the digit it should show.
-Extended RoundToSevenDecimals(Extended s) { return rtl::RoundToEven(s * 10000000.0L) / 10000000.0L; }
+// Cut to seven decimals after a nudge away from zero of the order of the sum's rounding
+// error: a sum that comes out a hair short of an exact decimal (0.49999999999999999 for
+// the integral of x over [0, 1]) keeps the digit it should show.
+constexpr Extended kRoundingNudge = 1e-12L;
+
+Extended CutToSevenDecimals(Extended s) { return std::trunc(s * (1 + kRoundingNudge) * 10000000.0L) / 10000000.0L; }
 
 bool SimpsonSum(EntryFunction& f, Extended a, Extended b, Extended& sum) {
   sum = 0;
@@ -27,15 +29,19 @@ bool SimpsonSum(EntryFunction& f, Extended a, Extended b, Extended& sum) {
 
 }  // namespace
 
+bool DefinedAndBoundedOn(EntryFunction& f, Extended a, Extended b, Extended pixelSize, Extended& maximum,
+                         Extended& minimum) {
+  return ScanExtrema(f, a, b, std::min((b - a) / kIntegralPieces / 10, pixelSize), maximum, minimum);
+}
+
 bool ComputeIntegral(EntryFunction& f, Extended a, Extended b, Extended pixelSize, IntegralValues& v) {
   v = IntegralValues{};
   v.h = b - a;
   Extended sum;
   if (!SimpsonSum(f, a, b, sum)) return false;
   // The scan walks all of [a, b] closely: it finds the poles between the rule's points.
-  const Extended step = std::min(v.h / kIntegralPieces / 10, pixelSize);
-  if (!ScanExtremum(f, a, b, step, true, v.maximum) || !ScanExtremum(f, a, b, step, false, v.minimum)) return false;
-  v.S = RoundToSevenDecimals(sum);
+  if (!DefinedAndBoundedOn(f, a, b, pixelSize, v.maximum, v.minimum)) return false;
+  v.S = CutToSevenDecimals(sum);
   if (v.h == 0.001L)
     v.mean = v.S * 1000;
   else

@@ -1,6 +1,6 @@
 #pragma once
 // The numbers of the definite integral window: S, the integral of f over [a, b] by
-// Simpson's rule on 30 pieces rounded to seven decimals; the width h = b - a; the mean
+// Simpson's rule on 30 pieces cut to seven decimals; the width h = b - a; the mean
 // value S / h; the maximum and minimum of f on [a, b].
 #include <string>
 
@@ -16,9 +16,15 @@ struct IntegralValues {
   Extended S = 0, h = 0, mean = 0, maximum = 0, minimum = 0;
 };
 
-// False (v.defined) when f is undefined or not finite at a point the rule or the scan of
-// the extrema meets, or crosses a pole between two of the scan's points. The extrema are
-// scanned in steps of min(piece width / 10, pixelSize).
+// Whether f is defined and bounded on [a, b], as the calculus windows test it: sampled
+// from a to b in steps of min((b - a) / 30 / 10, pixelSize), f defined and finite at
+// every sample and crossing no pole between two. The largest and smallest samples come
+// with it (the integral's maximum and minimum).
+bool DefinedAndBoundedOn(EntryFunction& f, Extended a, Extended b, Extended pixelSize, Extended& maximum,
+                         Extended& minimum);
+
+// False (v.defined) when f is undefined or not finite at a point the rule meets, or is
+// not defined and bounded on [a, b].
 bool ComputeIntegral(EntryFunction& f, Extended a, Extended b, Extended pixelSize, IntegralValues& v);
 
 // What the result panels show; stars for the values that are no numbers.

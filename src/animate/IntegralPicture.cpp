@@ -49,9 +49,8 @@ void ShadeArea(gfx::Canvas& canvas, EntryFunction& f, Extended a, Extended b) {
     const Extended x = PieceEnd(a, b, i, kIntegralPieces);
     Extended y;
     if (!f.At(x, y)) continue;
-    const int seedRow = RowTowardsAxis(y);
-    if (seedRow == WorldToScreenY(y)) continue;
-    hatch.Around(WorldToScreenX(x), seedRow, OutputColor(SignColour(y > 0 ? 1 : -1)));
+    if (const std::optional<int> seedRow = SeedRowTowardsAxis(y))
+      hatch.Around(WorldToScreenX(x), *seedRow, OutputColor(SignColour(y > 0 ? 1 : -1)));
   }
 }
 

@@ -120,9 +120,8 @@ void DrawSimpsonStrip(gfx::Canvas& canvas, const RiemannPiece& p) {
   for (size_t k = 0; k + 1 < ends.size(); ++k) {
     const Extended x = (ends[k] + ends[k + 1]) / 2;
     const Extended y = parabola.At(x);
-    const int seedRow = RowTowardsAxis(y);
-    if (seedRow == WorldToScreenY(y)) continue;
-    hatch.Around(WorldToScreenX(x), seedRow, OutputColor(SignColour(y)));
+    if (const std::optional<int> seedRow = SeedRowTowardsAxis(y))
+      hatch.Around(WorldToScreenX(x), *seedRow, OutputColor(SignColour(y)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animate/DefiniteIntegral.h"
 #include "formula/AnimationState.h"
 #include "formula/EvalHelpers.h"
 #include "platform/Runtime.h"
@@ -28,7 +29,7 @@ Extended PieceEnd(Extended a, Extended b, int64_t k, int64_t n) {
   return a + (b - a) * k / n;
 }
 
-bool ScanExtremum(EntryFunction& f, Extended l, Extended r, Extended step, bool maximum, Extended& value) {
+bool ScanExtrema(EntryFunction& f, Extended l, Extended r, Extended step, Extended& maximum, Extended& minimum) {
   if (!(r >= l)) return false;
   // A view zoomed far in must not make a wide piece take millions of samples.
   step = std::max(step, (r - l) / kMaxScanSamples);
@@ -41,7 +42,8 @@ bool ScanExtremum(EntryFunction& f, Extended l, Extended r, Extended step, bool 
     if (last) x = r;
     Extended y;
     if (!f.StepTo(x, y)) return false;
-    if (first || (maximum ? y > value : y < value)) value = y;
+    if (first || y > maximum) maximum = y;
+    if (first || y < minimum) minimum = y;
     first = false;
     if (last) return true;
   }
@@ -55,9 +57,12 @@ bool EvaluatePiece(EntryFunction& f, int kind, Extended l, Extended r, Extended 
   const Extended m = (l + r) / 2;
   switch (kind) {
     case kSumMaximum:
-    case kSumMinimum:
-      if (!ScanExtremum(f, l, r, std::min(w / 10, pixelSize), kind == kSumMaximum, piece.height)) return false;
+    case kSumMinimum: {
+      Extended maximum, minimum;
+      if (!ScanExtrema(f, l, r, std::min(w / 10, pixelSize), maximum, minimum)) return false;
+      piece.height = kind == kSumMaximum ? maximum : minimum;
       break;
+    }
     case kSumLeft:
       if (!f.At(l, piece.height)) return false;
       break;
@@ -84,7 +89,8 @@ bool EvaluatePiece(EntryFunction& f, int kind, Extended l, Extended r, Extended 
 bool WalkRiemannPieces(EntryFunction& f, int kind, Extended a, Extended b, int32_t n, Extended pixelSize,
                        const std::function<void(const RiemannPiece&)>& each, Extended& sum) {
   sum = 0;
-  if (n < 1) return false;
+  Extended maximum, minimum;
+  if (n < 1 || !DefinedAndBoundedOn(f, a, b, pixelSize, maximum, minimum)) return false;
   RiemannPiece piece;
   for (int32_t i = 1; i <= n; ++i) {
     if (!EvaluatePiece(f, kind, PieceEnd(a, b, i - 1, n), PieceEnd(a, b, i, n), pixelSize, piece)) return false;

@@ -43,11 +43,11 @@ struct RiemannPiece {
   Extended value = 0;
 };
 
-// The largest (or smallest) f over [l, r], sampled from l in steps of `step` (at most
+// The largest and smallest f over [l, r], sampled from l in steps of `step` (at most
 // kMaxScanSamples of them), both ends included; false when f is undefined at a sample or
 // crosses a pole between two (then it has no largest or smallest value there).
 inline constexpr int64_t kMaxScanSamples = 100000;
-bool ScanExtremum(EntryFunction& f, Extended l, Extended r, Extended step, bool maximum, Extended& value);
+bool ScanExtrema(EntryFunction& f, Extended l, Extended r, Extended step, Extended& maximum, Extended& minimum);
 
 // Fills the piece [l, r] of the kind; false when f is undefined (or has a pole, for the
 // maximum and minimum) where the kind needs it.
@@ -56,6 +56,8 @@ bool EvaluatePiece(EntryFunction& f, int kind, Extended l, Extended r, Extended 
 
 // Walks the n pieces of [a, b] from a, handing each to `each` and adding its value to
 // sum; stops (false) at the first piece f is undefined for, sum then holding the pieces
-// before it. False also when the sum is not finite.
+// before it. False also when the sum is not finite, and, before any piece, when f is not
+// defined and bounded on [a, b] (DefinedAndBoundedOn): a sum across a pole is no number,
+// even where no point of the pieces falls on the pole.
 bool WalkRiemannPieces(EntryFunction& f, int kind, Extended a, Extended b, int32_t n, Extended pixelSize,
                        const std::function<void(const RiemannPiece&)>& each, Extended& sum);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animate/AfterImageHistory.h"
 #include "animate/TangentPicture.h"
 #include "formula/AnimationState.h"
 #include "formula/Differentiate.h"
@@ -71,7 +72,7 @@ void TangentModel::Changed() {
 // --- the window's life ----------------------------------------------------------------
 
 void TangentModel::OpenTangentNavi() {
-  modes.AfterImageOn = 0;
+  SwitchOffAfterImagesForCalculus();
   modes.PreviousAnimationMode = modes.AnimationMode;
   modes.AnimationMode = kAnimationTangent;
   host_->CloseParameterPanel();

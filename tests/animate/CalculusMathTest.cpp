@@ -139,16 +139,17 @@ TEST_F(CalculusMath, PolesUndefinedValuesAndLongNumbers) {
   };
   const char* const no = kNoValueText;
   const Row rows[] = {
-      // Poles on the grid of the pieces: only the midpoints miss them.
-      {"1/x", -1, 1, no, {no, no, no, no, no, no, "0.0000"}},
-      {"1/(x-0.5)", -1, 2, no, {no, no, no, no, no, no, "0.0000"}},
-      // A pole between the points: the extrema and the integral have none.
-      {"1/(x-0.515)", -1, 2, no, {no, no, "-19.8554", "-6.3000", "-20.0554", "-19.6553", "0.4776"}},
+      // Poles on the grid of the pieces, where only the midpoints miss them, and between
+      // every point of the pieces: f is not bounded on [a, b], and no sum is a number.
+      {"1/x", -1, 1, no, {no, no, no, no, no, no, no}},
+      {"1/(x-0.5)", -1, 2, no, {no, no, no, no, no, no, no}},
+      {"1/(x-0.515)", -1, 2, no, {no, no, no, no, no, no, no}},
+      {"tan(x)", 0, 2, no, {no, no, no, no, no, no, no}},
       // Undefined at a bound.
-      {"1/x", 0, 1, no, {no, no, no, no, no, "2.9290", "4.2665"}},
+      {"1/x", 0, 1, no, {no, no, no, no, no, no, no}},
       {"sqrt(x)", -1, 1, no, {no, no, no, no, no, no, no}},
-      {"x^2", 0, 2, "2.6666667", {"3.0800", "2.2800", "2.6800", "2.6667", "2.2800", "3.0800", "2.6600"}},
-      {"sin(x)", -1, 2, "0.9564492", {"1.2391", "0.6619", "0.9493", "0.9565", "0.6866", "1.2119", "0.9600"}},
+      {"x^2", 0, 2, "2.6666666", {"3.0800", "2.2800", "2.6800", "2.6667", "2.2800", "3.0800", "2.6600"}},
+      {"sin(x)", -1, 2, "0.9564491", {"1.2391", "0.6619", "0.9493", "0.9565", "0.6866", "1.2119", "0.9600"}},
       {"exp(x)",
        0,
        50,
@@ -219,14 +220,23 @@ TEST_F(CalculusMath, ATrapezoidAcrossAZeroKeepsItsValue) {
 }
 
 TEST_F(CalculusMath, UndefinedPartOfTheIntervalStopsTheSum) {
-  // sqrt(1-x) is undefined right of 1: the pieces before the first undefined one count.
+  // sqrt(1-x) is undefined right of 1: the sum has no number, and no piece is handed out
+  // to be drawn as if it were the whole.
   EntryFunction f(sj("sqrt(1-x)"));
   std::vector<Extended> lefts;
   Extended sum = 99;
   EXPECT_FALSE(WalkRiemannPieces(
       f, kSumLeft, 0, 2, 4, 0.01L, [&](const RiemannPiece& p) { lefts.push_back(p.l); }, sum));
-  EXPECT_EQ(lefts, (std::vector<Extended>{0, 0.5L, 1}));
-  EXPECT_EQ(Fixed4(sum), Fixed4(0.5L * (1 + std::sqrt(0.5L))));
+  EXPECT_TRUE(lefts.empty());
+  EXPECT_EQ(sum, 0);
+  // Where the scan finds it defined, a point of a piece it missed still stops the walk
+  // there: x/x is undefined at 0 only, the left end of the fifth piece, and no sample
+  // of the scan (steps of 0.0075 from -1) falls on 0.
+  EntryFunction hole(sj("x/x"));
+  EXPECT_FALSE(WalkRiemannPieces(
+      hole, kSumLeft, -1, 1.25L, 9, 0.3L, [&](const RiemannPiece& p) { lefts.push_back(p.l); }, sum));
+  EXPECT_EQ(lefts, (std::vector<Extended>{-1, -0.75L, -0.5L, -0.25L}));
+  EXPECT_EQ(sum, 1);
   IntegralValues v;
   EXPECT_FALSE(ComputeIntegral(f, 0, 2, 0.01L, v));
   ASSERT_TRUE(ComputeIntegral(f, 0, 1, 0.01L, v));
@@ -239,8 +249,12 @@ TEST_F(CalculusMath, DefiniteIntegralTexts) {
     Extended a, b;
     const char* S;
   } cases[] = {
-      {"x^2", 0, 1, "0.3333333"},     {"x", 0, 1, "0.5000000"},    {"x^2", 0, 2, "2.6666667"},
-      {"x", 0.3L, 1.1L, "0.5600000"}, {"x^3", -1, 1, "0.0000000"},
+      // Cut, not rounded; a sum a hair short of an exact decimal keeps its digit.
+      {"x^2", 0, 1, "0.3333333"},     {"x", 0, 1, "0.5000000"},    {"x^2", 0, 2, "2.6666666"},
+      {"-x^2", 0, 2, "-2.6666666"},   {"x", -1, 0, "-0.5000000"},  {"x", 0.3L, 1.1L, "0.5600000"},
+      {"x^3", -1, 1, "0.0000000"},    {"x^2", 0, 0.3L, "0.0090000"}, {"x", 0, 0.7L, "0.2450000"},
+      // Simpson's rule gives 2.00000008 here.
+      {"sin(x)", 0, PiValue, "2.0000000"},
   };
   for (const Case& c : cases) {
     EntryFunction f(sj(c.f));

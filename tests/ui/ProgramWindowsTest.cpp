@@ -20,8 +20,10 @@
 #include "ProgramWindowsFixture.h"
 #include "WhenModal.h"
 #include "animate/AfterImageHistory.h"
+#include "animate/CalculusWindows.h"
 #include "animate/MacroRuns.h"
 #include "animate/ParameterPanelModel.h"
+#include "animate/ParameterRows.h"
 #include "animate/TMacronavi.h"
 #include "animate/TValueChange.h"
 #include "animate/Tdtangent.h"
@@ -615,6 +617,36 @@ TEST_F(ProgramWindowsTest, TheAfterImageDemoReplaysAndAMacroStartsANewHistory) {
   EXPECT_EQ(modes.AfterImageOn, 1);
   EXPECT_EQ(modes.LocusOn, 1);
   EXPECT_NE(graph->WindowImage().Pixel(x, y), gfx::Color{0x0000FF});
+}
+
+// Each calculus window starts on a graph without traces: once it has been open, a step
+// and an undo do not bring the earlier after-images and loci back.
+TEST_F(ProgramWindowsTest, ACalculusWindowEmptiesTheAfterImageHistoryWhenItOpens) {
+  Start();
+  ShowAndTick();
+  const int x = WorldToScreenX(-2), y = WorldToScreenY(-2);
+  int upA = -1;
+  for (const ParameterRow& row : kParameterRows)
+    if (row.letter == 'a') upA = row.upCode;
+  const char* const items[] = {"平均変化率", "接線", "区分求積", "定積分"};
+  for (int item = 0; item < 4; ++item) {
+    SCOPED_TRACE(items[item]);
+    const EquationFileResult loaded = LoadEquationFile(LP_SOURCE_DIR "/data/demo/afterimage_locus.lpw");
+    ASSERT_TRUE(loaded.ok) << loaded.message;
+    ASSERT_EQ(AfterImageSnapshotCount(), 18);
+    lpnavi->CalculusItemClick(item);
+    EXPECT_EQ(AfterImageSnapshotCount(), 0);
+    EXPECT_EQ(modes.AfterImageOn, 0);
+    CloseCalculusWindow();
+    CloseTangentNavi();
+    timer->advanceToNextTick();  // the closed window is freed
+    QApplication::processEvents();
+    windows->Panel().Model().StepOneParameter(upA);
+    static_cast<QAbstractButton*>(windows->Panel().Component("undoBT"))->click();
+    EXPECT_EQ(AfterImageSnapshotCount(), 0);
+    // The vertex at a = -2 (red) stays off the picture.
+    EXPECT_NE(graph->WindowImage().Pixel(x, y), gfx::Color{0x0000FF});
+  }
 }
 
 TEST_F(ProgramWindowsTest, AMacroMakesAndPlaysASound) {
