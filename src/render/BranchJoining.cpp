@@ -77,8 +77,8 @@ bool ShouldJoinEnds(Tfrec*& F, const TCurveXYZ& p, const TCurveXYZ& q, int axis)
   if (!std::isfinite(across)) return false;
   // The sampler keeps its points within a few pixels of the view, so a chord is never
   // much longer than the drawing area; the bound only keeps a stray input from looping.
-  const long limit = std::max<long>(2, doc.GraphWidth + doc.GraphHeight);
-  const long steps = std::min(limit, static_cast<long>(std::ceil(across)));
+  const long limit = std::max<long>(2, static_cast<long>(doc.GraphWidth) + doc.GraphHeight);
+  const long steps = across < limit ? static_cast<long>(std::ceil(across)) : limit;
   for (long k = 1; k < steps; ++k) {
     const Extended t = static_cast<Extended>(k) / steps;
     if (!CurveMeetsAxisStep(F, p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), dx, dy)) return false;
