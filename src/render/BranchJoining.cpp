@@ -1,5 +1,6 @@
 #include "render/BranchJoining.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "formula/DocumentState.h"
@@ -9,14 +10,20 @@
 
 namespace {
 
-// Ends on two different branches can share their place along the axis and have a point
-// of the curve halfway between them (the outer branches of y^4-5y^2=4sin(x) on a view
-// edge at x = 0): they are told apart by their distance across the axis.
-constexpr Extended kMaxPixelsAcross = 4;
-
 bool ValueAt(Tfrec*& F, Extended x, Extended y, Extended& value) {
   value = EvaluateTree(F, x, y, 0);
   return eng.EvalDrawable;
+}
+
+// Whether the curve F = 0 passes (x, y) within one step (dx, dy) along the sampling axis:
+// F is 0 there, or has opposite signs one step before and one after.
+bool CurveMeetsAxisStep(Tfrec*& F, Extended x, Extended y, Extended dx, Extended dy) {
+  Extended f = 0;
+  if (!ValueAt(F, x, y, f)) return false;
+  if (f == 0) return true;
+  Extended before = 0, after = 0;
+  if (!ValueAt(F, x - dx, y - dy, before) || !ValueAt(F, x + dx, y + dy, after)) return false;
+  return Sign(before) != Sign(after);
 }
 
 // Orientations of JoinTwoSegments that keep both joining points: a piece's first point
@@ -59,16 +66,24 @@ bool FirstPointVisible(const TCurveSegment& s) {
 bool ShouldJoinEnds(Tfrec*& F, const TCurveXYZ& p, const TCurveXYZ& q, int axis) {
   const bool alongY = axis == 1;
   if (CompareCoordinate(p, q, alongY) == -10) return false;
-  const Extended across = alongY ? std::fabs(p.x - q.x) / doc.PixelSizeX : std::fabs(p.y - q.y) / doc.PixelSizeY;
-  if (!(across <= kMaxPixelsAcross)) return false;
-  const Extended mx = (p.x + q.x) / 2, my = (p.y + q.y) / 2;
-  Extended f = 0;
-  if (!ValueAt(F, mx, my, f)) return false;
-  if (f == 0) return true;
   const Extended dx = alongY ? 0 : doc.PixelSizeX, dy = alongY ? doc.PixelSizeY : 0;
-  Extended before = 0, after = 0;
-  if (!ValueAt(F, mx - dx, my - dy, before) || !ValueAt(F, mx + dx, my + dy, after)) return false;
-  return Sign(before) != Sign(after);
+  const Extended mx = (p.x + q.x) / 2, my = (p.y + q.y) / 2;
+  if (!CurveMeetsAxisStep(F, mx, my, dx, dy)) return false;
+  // Ends of two different branches can share their place along the axis with the curve
+  // passing halfway between them (the outer branches of y^4-5y^2=4sin(x) on a view edge
+  // at x = 0). The gap the sampler leaves where two branches turn is always bridged by
+  // the curve itself, so the curve must run beside the whole chord, pixel by pixel.
+  const Extended across = alongY ? std::fabs(p.x - q.x) / doc.PixelSizeX : std::fabs(p.y - q.y) / doc.PixelSizeY;
+  if (!std::isfinite(across)) return false;
+  // The sampler keeps its points within a few pixels of the view, so a chord is never
+  // much longer than the drawing area; the bound only keeps a stray input from looping.
+  const long limit = std::max<long>(2, static_cast<long>(doc.GraphWidth) + doc.GraphHeight);
+  const long steps = across < limit ? static_cast<long>(std::ceil(across)) : limit;
+  for (long k = 1; k < steps; ++k) {
+    const Extended t = static_cast<Extended>(k) / steps;
+    if (!CurveMeetsAxisStep(F, p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), dx, dy)) return false;
+  }
+  return true;
 }
 
 void JoinBranchEnds(Tfrec*& F, TCurveSegment*& list, int axis) {

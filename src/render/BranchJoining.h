@@ -6,9 +6,9 @@
 #include "formula/Tfrec.h"
 
 // Whether two branch ends belong together on the curve F = 0: close along the sampling
-// axis (axis 0: branches sampled along x, 1: along y), within 4 pixels of each other
-// across it, and F = 0 at their midpoint or changing sign one pixel either side of it
-// along the axis.
+// axis (axis 0: branches sampled along x, 1: along y), and F = 0 or changing sign one
+// pixel either side along the axis at their midpoint and at every pixel of the chord
+// between them.
 bool ShouldJoinEnds(Tfrec*& F, const TCurveXYZ& p, const TCurveXYZ& q, int axis);
 
 // Splices every later piece whose end belongs to an end of an earlier one onto it, then

@@ -1,6 +1,8 @@
 #include "render/ImplicitConics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "formula/DocumentState.h"
@@ -13,15 +15,26 @@
 
 namespace {
 
+// A sum of terms below this fraction of its largest term is what the extended arithmetic
+// leaves of an exact zero (about 10⁴ units in the last place), and so is a coefficient
+// below this fraction of the largest coefficient. Relative, so that a conic keeps its
+// shape at every scale of the view.
+constexpr Extended kNegligible = 1e-15L;
+
 // F at (x, y) with z = 0; false where it is undefined.
 bool ValueAt(Tfrec*& F, Extended x, Extended y, Extended& value) {
   value = EvaluateTree(F, x, y, 0);
   return eng.EvalDrawable && std::isfinite(value);
 }
 
-float Snapped(Extended v) {
-  const float f = ToSingle(v);
-  return std::fabs(f) < 1e-7f ? 0.0f : f;
+// The sum of the terms, 0 where it is lost in their rounding.
+Extended SumOfTerms(std::initializer_list<Extended> terms) {
+  Extended sum = 0, largest = 0;
+  for (const Extended t : terms) {
+    sum += t;
+    largest = std::max(largest, std::fabs(t));
+  }
+  return std::fabs(sum) < kNegligible * largest ? 0 : sum;
 }
 
 void Line(const ImplicitStroke& s, Extended a, Extended b, Extended c) {
@@ -35,10 +48,10 @@ void LineThrough(const ImplicitStroke& s, Extended a, Extended b, Extended x0, E
 
 // q·v² + 2p·v + r = 0 with v = a·x + b·y, (a, b) = (1, 0) or (0, 1): the lines
 // v = −(p ± √g)/q with g = p² − q·r, one when g = 0, none when g < 0.
-ImplicitRoad LinesOfQuadratic(const ImplicitStroke& s, float q, float p, float r, Extended a, Extended b) {
-  const float g = p * p - q * r;
+ImplicitRoad LinesOfQuadratic(const ImplicitStroke& s, Extended q, Extended p, Extended r, Extended a, Extended b) {
+  const Extended g = SumOfTerms({p * p, -q * r});
   if (g < 0) return ImplicitRoad::NoRealCurve;
-  const Extended root = std::sqrt(static_cast<Extended>(g));
+  const Extended root = std::sqrt(g);
   Line(s, a, b, (p + root) / q);
   if (g > 0) Line(s, a, b, (p - root) / q);
   return ImplicitRoad::Lines;
@@ -48,29 +61,28 @@ ImplicitRoad LinesOfQuadratic(const ImplicitStroke& s, float q, float p, float r
 // n = (A, B)/V. In u = n·(x, y) and w across it, F = (V²/A)·u² + 2(K/V)·u − 2(S/V)·w + F0
 // with K = A·D + B·E and S = D·B − A·E.
 ImplicitRoad DrawRotatedDegenerate(const ImplicitStroke& s, const ConicCoefficients& k) {
-  const float A = k.A, B = k.B, C = k.C, D = k.D, E = k.E, F0 = k.F0;
-  const float V = std::sqrt(A * A + B * B);
-  const float S = D * B - A * E;
+  const Extended A = k.A, B = k.B, C = k.C, D = k.D, E = k.E, F0 = k.F0;
+  const Extended V2 = A * A + B * B, V = std::sqrt(V2);
+  const Extended S = SumOfTerms({D * B, -A * E});
   if (S != 0) {
     DrawConicParabola(s.canvas, s.dashed, s.width, A / V, B / V, F0 * V / (2 * S), (A * D + B * E) / S,
                       (A * A * A + 2 * A * B * B + C * B * B) / (2 * S * V));
     return ImplicitRoad::Parabola;
   }
   // A pair of parallel lines u = (−A·K ± √T)/V³ with T = A²K² − A·F0·V⁴, one line when
-  // T = 0. Worked out from the float coefficients in extended precision, so that an exact
-  // square such as (x+y)^2 gives T = 0 exactly.
-  const Extended a = A, b = B, K = a * k.D + b * k.E, V2 = a * a + b * b, V3 = V2 * std::sqrt(V2);
-  const Extended T = a * a * K * K - a * F0 * V2 * V2;
+  // T = 0 (an exact square such as (x+y)^2).
+  const Extended K = SumOfTerms({A * D, B * E}), V3 = V2 * V;
+  const Extended T = SumOfTerms({A * A * K * K, -A * F0 * V2 * V2});
   if (T < 0) return ImplicitRoad::NoRealCurve;
-  const Extended nx = a / std::sqrt(V2), ny = b / std::sqrt(V2), root = std::sqrt(T);
-  Line(s, nx, ny, (a * K - root) / V3);  // nx·x + ny·y − u = 0
-  if (T > 0) Line(s, nx, ny, (a * K + root) / V3);
+  const Extended nx = A / V, ny = B / V, root = std::sqrt(T);
+  Line(s, nx, ny, (A * K - root) / V3);  // nx·x + ny·y − u = 0
+  if (T > 0) Line(s, nx, ny, (A * K + root) / V3);
   return ImplicitRoad::Lines;
 }
 
 // δ = 0: parabolas, pairs of parallel lines, single lines, or nothing.
 ImplicitRoad DrawDegenerate(const ImplicitStroke& s, const ConicCoefficients& k) {
-  const float A = k.A, B = k.B, C = k.C, D = k.D, E = k.E, F0 = k.F0;
+  const Extended A = k.A, B = k.B, C = k.C, D = k.D, E = k.E, F0 = k.F0;
   if (B != 0) return DrawRotatedDegenerate(s, k);
   if (A != 0) {
     if (E != 0) {
@@ -106,13 +118,18 @@ bool ComputeConicCoefficients(Tfrec*& F, ConicCoefficients& k) {
   if (!ValueAt(F, 0, 0, f00) || !ValueAt(Fx, 0, 0, fx00) || !ValueAt(Fy, 0, 0, fy00) || !ValueAt(Fy, 0, 1, fy01) ||
       !ValueAt(Fx, 1, 0, fx10) || !ValueAt(Fx, 0, 1, fx01))
     return false;
-  const float D = ToSingle(fx00 / 2), E = ToSingle(fy00 / 2);
-  k.F0 = Snapped(f00);
-  k.D = Snapped(D);
-  k.E = Snapped(E);
-  k.C = Snapped(fy01 / 2 - E);
-  k.A = Snapped(fx10 / 2 - D);
-  k.B = Snapped(fx01 / 2 - D);
+  k.F0 = f00;
+  k.D = fx00 / 2;
+  k.E = fy00 / 2;
+  k.C = fy01 / 2 - k.E;
+  k.A = fx10 / 2 - k.D;
+  k.B = fx01 / 2 - k.D;
+  Extended* all[] = {&k.A, &k.B, &k.C, &k.D, &k.E, &k.F0};
+  Extended largest = 0;
+  for (const Extended* c : all) largest = std::max(largest, std::fabs(*c));
+  if (!std::isfinite(largest)) return false;
+  for (Extended* c : all)
+    if (std::fabs(*c) < kNegligible * largest) *c = 0;
   return true;
 }
 
@@ -126,15 +143,16 @@ ImplicitRoad DrawImplicitLine(Tfrec*& F, const ImplicitStroke& stroke) {
 ImplicitRoad DrawConic(Tfrec*& F, const ImplicitStroke& stroke) {
   ConicCoefficients k;
   if (!ComputeConicCoefficients(F, k)) return ImplicitRoad::None;
-  const float A = k.A, B = k.B, C = k.C, D = k.D, E = k.E, F0 = k.F0;
-  const float delta = A * C - B * B;
-  const float Delta = F0 * A * C + 2 * D * E * B - D * D * C - E * E * A - B * B * F0;
-  if (std::fabs(delta) < 3.6e-18f) return DrawDegenerate(stroke, k);
-  const float I = Delta / delta;
-  const float x0 = (B * E - C * D) / delta, y0 = (B * D - A * E) / delta;
+  const Extended A = k.A, B = k.B, C = k.C, D = k.D, E = k.E, F0 = k.F0;
+  const Extended delta = SumOfTerms({A * C, -B * B});
+  if (delta == 0) return DrawDegenerate(stroke, k);
+  const Extended Delta =
+      SumOfTerms({F0 * A * C, 2 * D * E * B, -D * D * C, -E * E * A, -B * B * F0});
+  const Extended I = Delta / delta;
+  const Extended x0 = (B * E - C * D) / delta, y0 = (B * D - A * E) / delta;
   if (I != 0) {
     // Turned by θ about the centre, F = λ1·u² + λ2·w² + I.
-    const Extended phi = A != C ? std::atan(static_cast<Extended>(2 * B / (A - C))) : std::numbers::pi_v<Extended> / 2;
+    const Extended phi = A != C ? std::atan(2 * B / (A - C)) : std::numbers::pi_v<Extended> / 2;
     const Extended theta = phi / 2;
     const Extended lambda1 = ((A + C) + (A - C) * std::cos(phi)) / 2 + B * std::sin(phi);
     const Extended lambda2 = ((A + C) - (A - C) * std::cos(phi)) / 2 - B * std::sin(phi);
@@ -146,7 +164,7 @@ ImplicitRoad DrawConic(Tfrec*& F, const ImplicitStroke& stroke) {
   if (delta > 0) return ImplicitRoad::NoRealCurve;  // a single point
   // Two lines crossing at the centre.
   if (C != 0) {
-    const float root = std::sqrt(-delta);
+    const Extended root = std::sqrt(-delta);
     LineThrough(stroke, B - root, C, x0, y0);
     LineThrough(stroke, B + root, C, x0, y0);
   } else {

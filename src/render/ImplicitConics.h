@@ -5,10 +5,11 @@
 #include "formula/Tfrec.h"
 #include "render/ImplicitCurve.h"
 
-// F = A·x² + 2B·xy + C·y² + 2D·x + 2E·y + F0, kept in single precision as the drawing
-// takes them, each below 1e-7 in magnitude made 0.
+// F = A·x² + 2B·xy + C·y² + 2D·x + 2E·y + F0, each made 0 where it is below 1e-15 of the
+// largest of them. Kept in extended precision: the conic of a very small or very large
+// view has coefficients of very different sizes (x²+y²=1e-12, x²/100000000+y²=1).
 struct ConicCoefficients {
-  float A = 0, B = 0, C = 0, D = 0, E = 0, F0 = 0;
+  Extended A = 0, B = 0, C = 0, D = 0, E = 0, F0 = 0;
 };
 // From F and its first derivatives (ImplicitDerivatives) at (0,0), (1,0) and (0,1); false
 // where one of them is undefined.

@@ -96,12 +96,19 @@ void DrawPlaneBackground() {
 
 void DrawSpaceBackground() {
   gfx::Canvas& back = BackCanvas();
+  const bool surfaces = (doc.EntryCount == 1 || doc.EntryCount == 2) && doc.FigureTable[1].kind == kKindExplicit;
   if (doc.BackgroundDirty) {
     ClearGraphBitmap(back);
-    DrawSpaceAxesAndBox(back);
+    // Surfaces draw their own axes and box between the quarters of the grid, over a
+    // cleared bitmap. The whole axes are not drawn under them at all: the print picture
+    // cannot be cleared of them as the bitmap is.
+    if (surfaces)
+      UpdateSpaceAxesView();
+    else
+      DrawSpaceAxesAndBox(back);
     doc.BackgroundDirty = 0;
   }
-  if ((doc.EntryCount == 1 || doc.EntryCount == 2) && doc.FigureTable[1].kind == kKindExplicit) {
+  if (surfaces) {
     ClearGraphBitmap(back);
     ComputeSurfaceGrids();
     DrawSurfaceLayer(back);

@@ -105,10 +105,14 @@ void DrawSpaceAxesLabels(gfx::Canvas& canvas) {
   for (std::string_view label : {"x", "y", "z"}) DrawSpaceAxis(label, canvas, false, Along(label, doc.AxisLength3D));
 }
 
-void DrawSpaceAxesFrame(gfx::Canvas& canvas) {
-  SetValueBoxStyle(canvas);
+void UpdateSpaceAxesView() {
   UpdateCamera();
   UpdatePixelSize(0);
+}
+
+void DrawSpaceAxesFrame(gfx::Canvas& canvas) {
+  SetValueBoxStyle(canvas);
+  UpdateSpaceAxesView();
   DrawSpaceAxesLabels(canvas);
 }
 

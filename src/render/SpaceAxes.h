@@ -24,6 +24,9 @@ void DrawNegativeHalfAxis(gfx::Canvas& canvas, std::string_view label);
 void DrawPositiveHalfAxis(gfx::Canvas& canvas, std::string_view label);
 // The three whole axes.
 void DrawSpaceAxesLabels(gfx::Canvas& canvas);
+// The camera and the pixel sizes the axes are drawn with: the view's height over the
+// drawing height on both axes.
+void UpdateSpaceAxesView();
 // The axes of a space document without surfaces: the camera and pixel sizes brought up
 // to date, then the three whole axes.
 void DrawSpaceAxesFrame(gfx::Canvas& canvas);

@@ -201,14 +201,17 @@ void Tgraph::RecreateBufferBitmaps() {
 }
 
 void Tgraph::CopyBufferToGraph(gfx::CopyMode mode) {
+  // While the print or clipboard picture is recorded, the names and labels below are
+  // written on it, and the window keeps the picture it shows.
+  const bool recording = settings.DrawToMetafile != 0;
   const gfx::Rect area{0, 0, doc.GraphWidth, doc.GraphHeight};
-  image_.CopyRect(area, CompositeCanvas(), area, mode);
+  if (!recording) image_.CopyRect(area, CompositeCanvas(), area, mode);
   if (doc.Dimension != kSpace) {
     DrawAxes(image_, 2);
     DrawPointListLabels(image_);
     DrawAllLabels(image_, settings.OutputScale);
   }
-  graphpaint_->update();
+  if (!recording) graphpaint_->update();
 }
 
 void Tgraph::CopyCanvasToGraph(gfx::Canvas& canvas) {

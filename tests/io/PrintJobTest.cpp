@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "PrintFixture.h"
+#include "io/EquationFileCommands.h"
 #include "io/PrintJob.h"
 #include "render/RedrawPipeline.h"
+#include "render/SpaceView.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePrinterService.h"
 
@@ -148,6 +150,61 @@ TEST_F(PrintJobTest, TheScreenComesBackInItsOwnColours) {
     EXPECT_TRUE(BackCanvas().Image() == back) << colorMode;
     EXPECT_TRUE(CompositeCanvas().Image() == composite) << colorMode;
   }
+}
+
+// A space document with surfaces, as the screen shows it and as it is printed.
+class SpacePrintTest : public PrintJobTest {
+ protected:
+  void SetUp() override {
+    PrintJobTest::SetUp();
+    ResetAllSettings(0);  // a new document, then the demo loaded into it
+    ResetSpaceView();
+    ASSERT_TRUE(LoadEquationFile(std::filesystem::path(LP_SOURCE_DIR) / "data" / "demo" / "surfaces.lpw").ok);
+    ASSERT_EQ(doc.Dimension, kSpace);
+    doc.GraphWidth = kSide;
+    doc.GraphHeight = kSide;
+    UpdatePixelSize(0);
+    UpdateCamera();
+    RecreateBufferBitmaps();
+    RedrawAll();
+    screen = CompositeCanvas().Image().copy(0, 0, kSide, kSide);
+  }
+  // The printed picture at `width` pixels.
+  QImage Print(int width) {
+    PrintJobRequest r = Request();
+    r.pictureWidth = width;
+    EXPECT_TRUE(RunPrintJob(r, printer, &dialogs));
+    return OpsOf(Op::Image).back().image.convertToFormat(QImage::Format_RGB32);
+  }
+  // Whether a pure red pixel (the colour of the tick crosses) lies within `half` pixels
+  // of where the point on the z axis is drawn on a picture `scale` times the screen's.
+  bool RedNear(const QImage& picture, Extended z, int scale, int half) const {
+    TSpacePoint p, q;
+    p.z = z;
+    ProjectPoint(p, q);
+    const int cx = WorldToScreenX(q.x) * scale, cy = WorldToScreenY(q.y) * scale;
+    for (int y = cy - half; y <= cy + half; ++y)
+      for (int x = cx - half; x <= cx + half; ++x)
+        if (picture.valid(x, y) && (picture.pixel(x, y) & 0xFFFFFF) == 0xFF0000) return true;
+    return false;
+  }
+
+  static constexpr int kSide = 600;
+  QImage screen;
+};
+
+TEST_F(SpacePrintTest, PrintedAtTheScreensSizeItIsTheScreensPicture) {
+  const QImage print = Print(kSide);
+  ASSERT_EQ(print.size(), screen.size());
+  EXPECT_TRUE(print == screen);
+}
+
+TEST_F(SpacePrintTest, TheNegativeZAxisIsAPlainSegmentOnPaperAsOnScreen) {
+  EXPECT_TRUE(RedNear(screen, doc.SpaceRange, 1, 6));
+  EXPECT_FALSE(RedNear(screen, -doc.SpaceRange, 1, 6));
+  const QImage print = Print(4 * kSide);
+  EXPECT_TRUE(RedNear(print, doc.SpaceRange, 4, 24));
+  EXPECT_FALSE(RedNear(print, -doc.SpaceRange, 4, 24));
 }
 
 // A redraw that fails while it draws the print picture.

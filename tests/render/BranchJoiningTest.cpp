@@ -36,6 +36,30 @@ TEST_F(ImplicitTest, BiquadraticBranchesCloseTheOvalTheyEnclose) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(ImplicitTest, AQuarticOvalIsClosedHoweverFullyItFillsTheView) {
+  // y = ±(c − x⁴)^(1/4) rises so steeply at x = ±c^(1/4) that the branch ends the sampler
+  // finds there lie 8 to 13 pixels apart across the axis once the oval nearly fills the
+  // view.
+  struct Case {
+    const char* relation;
+    Extended half;  // the square view −half..half on 600 x 600 pixels
+  };
+  for (const Case& k : {Case{"x^4+y^4=16", 2.02L}, Case{"x^4+y^4=16", 2.05L}, Case{"x^4+y^4=16", 2.1L},
+                        Case{"x^4+y^4=16", 2.2L}, Case{"x^4+y^4=16", 2.3L}, Case{"x^4+y^4=16", 3},
+                        Case{"x^4+y^4=1", 1.15L}, Case{"x^4+y^4=1", 1.5L}, Case{"x^4+y^4=1", 3}}) {
+    SCOPED_TRACE(::testing::Message() << k.relation << " in ±" << static_cast<double>(k.half));
+    View(-k.half, k.half, -k.half, k.half, 600, 600);
+    RecordingCanvas c;
+    EXPECT_EQ(Plot(k.relation, c), ImplicitRoad::BiquadraticInY);
+    // Closed, and every piece closed: where x⁴ = c exactly a sample of the inner branches
+    // ±√U− = 0 may add a dot on the curve.
+    const auto lines = Polylines(c);
+    ASSERT_FALSE(lines.empty());
+    for (const std::vector<gfx::Point>& line : lines) EXPECT_EQ(line.front(), line.back());
+    EXPECT_TRUE(OffCurve(c, k.relation).empty());
+  }
+}
+
 TEST_F(ImplicitTest, BranchEndsFarApartAcrossTheAxisAreNotJoined) {
   // On a view whose left edge is x = 0 the outer branches start at (0, ±√5), and the curve
   // passes through (0, 0) halfway between them: no chord may join them.

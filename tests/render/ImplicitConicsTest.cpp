@@ -64,3 +64,30 @@ TEST_F(ImplicitTest, ANonPolynomialOrUndefinedConicFallsToTheTable) {
   EXPECT_EQ(Plot("x^2+y^2+sqrt(0-1)=1", c), ImplicitRoad::QuadraticInY);
   EXPECT_TRUE(c.Ops().empty());
 }
+
+TEST_F(ImplicitTest, AConicIsDrawnAsItselfAtAnyScaleOfTheView) {
+  // Coefficients of very different sizes: none of them is lost against the others.
+  struct Case {
+    const char* relation;
+    Extended x0, x1, y0, y1;
+    ImplicitRoad road;
+  };
+  for (const Case& k : {Case{"x^2+y^2=0.000000000001", -2e-6L, 2e-6L, -2e-6L, 2e-6L, ImplicitRoad::Ellipse},
+                        Case{"x^2/100000000+y^2=1", -12000, 12000, -1.5L, 1.5L, ImplicitRoad::Ellipse},
+                        Case{"xy=0.0000000000001", -1e-6L, 1e-6L, -1e-6L, 1e-6L, ImplicitRoad::Hyperbola},
+                        Case{"(x-0.0000003)^2-y^2=0.00000000000001", -1e-6L, 1e-6L, -1e-6L, 1e-6L,
+                             ImplicitRoad::Hyperbola},
+                        Case{"y=0.000000001x^2", -30000, 30000, -1, 1, ImplicitRoad::Parabola},
+                        Case{"x^2+y^2=100000000", -20000, 20000, -20000, 20000, ImplicitRoad::Ellipse}}) {
+    SCOPED_TRACE(k.relation);
+    View(k.x0, k.x1, k.y0, k.y1, 500, 500);
+    RecordingCanvas c;
+    EXPECT_EQ(Plot(k.relation, c), k.road);
+    bool shown = !c.OpsOf(OpKind::Ellipse).empty();
+    for (const std::vector<gfx::Point>& line : Polylines(c))
+      for (const gfx::Point& p : line) shown = shown || OnCanvas(p);
+    EXPECT_TRUE(shown);
+    const std::vector<gfx::Point> off = OffCurve(c, k.relation);
+    EXPECT_TRUE(off.empty()) << off.size() << " off the curve, first at " << off[0].x << "," << off[0].y;
+  }
+}

@@ -80,7 +80,9 @@ class ImplicitTest : public ToolkitTest {
     return negative && positive;
   }
 
-  static bool OnCanvas(const gfx::Point& p) { return p.x >= -2 && p.x <= 502 && p.y >= -2 && p.y <= 502; }
+  static bool OnCanvas(const gfx::Point& p) {
+    return p.x >= -2 && p.x <= doc.GraphWidth + 2 && p.y >= -2 && p.y <= doc.GraphHeight + 2;
+  }
 
   // The drawn vertices on the canvas (of polylines, and 36 points round each canvas
   // ellipse) that lie farther than a pixel from the curve of `relation`, and the points a

@@ -18,7 +18,8 @@ struct Route {
 
 const Route kRoutes[] = {
     {"2x+3y=6", ImplicitRoad::Line},
-    {"0.00000001x^2+y=0", ImplicitRoad::Line},  // a coefficient below 1e-7 counts as 0
+    {"0.00000001x^2+y=0", ImplicitRoad::Parabola},  // a small coefficient still counts
+    {"(x+0.1)^2-x^2-0.2x=y", ImplicitRoad::Line},   // what rounding leaves of x² does not
     {"abs(x-y)=0", ImplicitRoad::Line},
     {"x^2+xy+y^2=3", ImplicitRoad::Ellipse},
     {"(x-1)^2/4+(y+2)^2=1", ImplicitRoad::Ellipse},
@@ -37,6 +38,11 @@ const Route kRoutes[] = {
     {"(x+y)^2=1", ImplicitRoad::Lines},
     {"(x-2y+1)^2=4", ImplicitRoad::Lines},
     {"(x+2y-4)^2=0", ImplicitRoad::Lines, "x+2y=4"},
+    // Coefficients with decimals: their rounding does not turn a degenerate conic into
+    // a hyperbola.
+    {"(x-0.1)^2-(y-0.2)^2=0", ImplicitRoad::Lines},
+    {"(0.1x+0.3y)^2+y=0", ImplicitRoad::Parabola},
+    {"(0.1x+0.3y+0.7)^2=0", ImplicitRoad::Lines, "0.1x+0.3y+0.7=0"},
     {"sin(x)=y", ImplicitRoad::SolvedForY},
     {"x=sin(y)", ImplicitRoad::SolvedForX},
     {"y*exp(x)=1", ImplicitRoad::SolvedForY},

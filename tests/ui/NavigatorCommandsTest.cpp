@@ -370,6 +370,49 @@ TEST_F(NavigatorCommandsTest, TheClipboardGetsTheGraphInColourOrBlackAndWhite) {
   EXPECT_TRUE(Drawing() == shown);  // the window's picture stays
 }
 
+// A named point and a label on the graph, both copies to the clipboard, and the
+// window's picture after each.
+class ClipboardCopyTest : public NavigatorCommandsTest {
+ protected:
+  void CopyAndCompare() {
+    Tlabelrec& label = doc.LabelTable[++doc.LabelCount];
+    InitLabelrec(label);
+    label.lines = {sj("ラベル")};
+    label.shiftLeft = label.shiftTop = 40;
+    RedrawAll();
+    const QImage shown = Drawing();
+    // The point's name and the label are written on the window only.
+    EXPECT_FALSE(shown == CompositeCanvas().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight));
+    for (const char* item : {"colorEclip", "BlackEclip2"}) {
+      SCOPED_TRACE(item);
+      lpnavi->MenuItem(item)->trigger();
+      EXPECT_TRUE(Drawing() == shown);
+      if (clipboard.copies == 1) {
+        // The colour copy is the window's picture, names and label included, but for the
+        // odd end pixel of a line.
+        const QImage copy = clipboard.image.convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < copy.height(); ++y)
+          for (int x = 0; x < copy.width(); ++x) differing += copy.pixel(x, y) != shown.pixel(x, y);
+        EXPECT_LT(differing, 100);
+      }
+    }
+    EXPECT_EQ(clipboard.copies, 2);
+  }
+};
+
+TEST_F(ClipboardCopyTest, InThePlaneTheWindowKeepsItsPicture) {
+  AddTestPoint('A', {"1", "1"});
+  CopyAndCompare();
+}
+
+TEST_F(ClipboardCopyTest, InSpaceTheWindowKeepsItsPicture) {
+  doc.Dimension = kSpace;
+  graph->SwitchTo3D();
+  AddTestPoint('A', {"1", "1", "1"});
+  CopyAndCompare();
+}
+
 // A window picture whose text measure fails: in space the point names are measured on it
 // while the clipboard's copy is drawn.
 class FailingCanvas final : public gfx::Canvas {
