@@ -289,6 +289,38 @@ TEST_F(MacroTest, RunsNeverNest) {
   EXPECT_FALSE(macros.RunActive());
 }
 
+// As during a procedure: the press stops the run, its procedure runs at once, and a
+// later press runs only its own.
+TEST_F(MacroTest, APressDuringAHandlerOrOnloadRunsItsProcedureThen) {
+  SetMacro("sub one() #1\nc=c+1\nend sub\nsub two() #2\nb=b+1\nend sub\nsub slow()\nwait 1000\nd=1\nend sub\n"
+           "on a change slow()\nonload slow()");
+  ASSERT_TRUE(macros.CompileMacro());
+  TValueNode* change = NewValueNode(1, 1);
+  const std::pair<const char*, std::function<void()>> runs[] = {
+      {"handler", [&] { macros.RunMacroChangeHandlers(change); }},
+      {"onload", [&] { macros.RunMacroOnload(); }},
+  };
+  for (const auto& [what, run] : runs) {
+    SCOPED_TRACE(what);
+    doc.VariableValues = TVariableValues{};
+    bool pressed = false;
+    pump.onPump = [&](int) {
+      if (!pressed) macros.RunMacroProcedureByNumber(2);
+      pressed = true;
+    };
+    run();
+    EXPECT_EQ(Var('d'), 0);
+    EXPECT_EQ(Var('b'), 1);
+    EXPECT_FALSE(macros.RunActive());
+    pump.onPump = nullptr;
+    const Extended b = Var('b');
+    macros.RunMacroProcedureByNumber(1);
+    EXPECT_EQ(Var('c'), 1);
+    EXPECT_EQ(Var('b'), b);  // nothing was kept for this press
+  }
+  DisposeValueList(change);
+}
+
 TEST_F(MacroTest, ACompilationAskedForDuringARunWaitsForItsEnd) {
   SetMacro("sub one() #1\nwhile 1>0\na=a+1\nwend\nend sub");
   ASSERT_TRUE(macros.CompileMacro());

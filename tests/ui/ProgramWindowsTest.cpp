@@ -26,6 +26,7 @@
 #include "animate/TValueChange.h"
 #include "animate/Tdtangent.h"
 #include "animate/TimerJobs.h"
+#include "formula/UsageScan.h"
 #include "formula/VariableValues.h"
 #include "io/EquationFileCommands.h"
 #include "io/Tprinnavi.h"
@@ -540,6 +541,42 @@ TEST_F(ProgramWindowsTest, ALabelTypedInTheEditorIsOnTheGraphAndComesBackFromIts
   ASSERT_EQ(doc.LabelCount, 1);
   EXPECT_EQ(doc.LabelTable[1].lines, std::vector<std::string>{"\\frac{1}{2}x^2"});
   EXPECT_GT(labelPixels(), 50);
+}
+
+// A macro button pressed while a change handler waits stops the handler and runs its
+// procedure then, as a press during a procedure does; the next press runs only its own.
+TEST_F(ProgramWindowsTest, AMacroButtonPressedDuringAChangeHandlerRunsItsProcedureThen) {
+  Start();
+  ShowAndTick();
+  AddTestEntry(kKindExplicit, {"a*x"});
+  RecomputeParameterUsage();
+  lpnavi->RebuildEquationList();
+  doc.MacroLines = {"sub one() #1", "c=1", "end sub", "sub two() #2", "b=b+1", "end sub",
+                    "sub slow()",    "wait 1000", "d=1",   "end sub",        "on a change slow()"};
+  ASSERT_TRUE(Macros().CompileMacro());
+  for (char letter : {'b', 'c', 'd'}) WriteVariable(doc.VariableValues, letter, 0);
+  TValueChange& panel = windows->Panel();
+  panel.hide();
+  panel.ShowParameterForm();  // as after an entry: a's row
+  auto button = [&panel](const char* name) { return qobject_cast<QToolButton*>(panel.Component(name)); };
+  ASSERT_TRUE(panel.Component("apanel")->isVisibleTo(&panel));
+  bool pressedDuringHandler = false;
+  QTimer::singleShot(0, [&] {
+    pressedDuringHandler = Macros().RunActive();
+    button("macro2")->click();
+  });
+  emit button("aupv")->pressed();
+  emit button("aupv")->released();
+  auto var = [](char letter) { return ReadVariable(doc.VariableValues, letter); };
+  EXPECT_TRUE(pressedDuringHandler);
+  EXPECT_EQ(var('d'), 0);  // the handler was stopped in its wait
+  EXPECT_EQ(var('b'), 1);  // and #2 ran then
+  EXPECT_EQ(settings.MacroRunning, 0);
+  EXPECT_FALSE(Macros().RunActive());
+  const Extended b = var('b');
+  button("macro1")->click();
+  EXPECT_EQ(var('c'), 1);
+  EXPECT_EQ(var('b'), b);  // nothing was kept for this press
 }
 
 TEST_F(ProgramWindowsTest, AMacroSetsAndRemovesTheBackgroundPicture) {
