@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -598,6 +599,18 @@ TEST_F(ProgramWindowsTest, AMacroSetsAndRemovesTheBackgroundPicture) {
   EXPECT_EQ(settings.BackgroundShown, 0);
   EXPECT_FALSE(lpnavi->ToolButton("loadpicture")->isChecked());
   EXPECT_EQ(graph->WindowImage().Pixel(x, y), gfx::kWhite);
+
+  // Only leading ".." go up: one inside the name may not climb past them, though the
+  // disk would find the picture there.
+  ASSERT_TRUE(QDir(dir.path()).mkpath("demo/sub"));
+  GraphFolders.Demo = dir.filePath("demo").toStdString();
+  doc.MacroLines = {"sub inner() #1", "pictureload sub/../../back.png", "end sub",
+                    "sub leading() #2", "pictureload ./../back.png", "end sub"};
+  ASSERT_TRUE(Macros().CompileMacro());
+  Macros().RunMacroProcedureByNumber(1);
+  EXPECT_EQ(settings.BackgroundShown, 0);
+  Macros().RunMacroProcedureByNumber(2);
+  EXPECT_EQ(settings.BackgroundShown, 1);
 }
 
 TEST_F(ProgramWindowsTest, ThePrintedGraphHasTheLabelsAndTheWindowKeepsThem) {
