@@ -5,6 +5,7 @@
 #include <random>
 
 #include "animate/MacroCompiler.h"
+#include "animate/MacroFilePath.h"
 #include "animate/MacroLanguage.h"
 #include "animate/MacroVariables.h"
 #include "formula/DocumentState.h"
@@ -12,7 +13,6 @@
 #include "formula/Parser.h"
 #include "formula/Records.h"
 #include "platform/Runtime.h"
-#include "platform/Sjis.h"
 #include "render/RedrawPipeline.h"
 
 namespace {
@@ -25,10 +25,6 @@ TExprListNode* Expression(const Tcommand& c, int index) {
 
 // The whole-number value of a count or a duration, kept within the int range.
 int ClampedInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-std::filesystem::path Utf8Path(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 }  // namespace
 
@@ -102,18 +98,18 @@ void MacroInterpreter::ExecuteStatements(Tcommand* list) {
 bool MacroInterpreter::Perform(Tcommand& c) {
   switch (c.kind) {
     case kLoad: {
-      const std::filesystem::path file = ResolveFile(c.text);
-      if (host_.FileExists(file)) {
-        requestedLoad_ = file;
+      const std::optional<std::filesystem::path> file = ResolveMacroFile(host_.DemoFolder(), c.text);
+      if (file && host_.FileExists(*file)) {
+        requestedLoad_ = *file;
         Stop();
       }
       return false;
     }
     case kPictureLoad: {
       host_.ReleaseMacroButtons();
-      const std::filesystem::path file = ResolveFile(c.text);
-      if (host_.FileExists(file)) {
-        host_.LoadBackgroundPicture(file);
+      const std::optional<std::filesystem::path> file = ResolveMacroFile(host_.DemoFolder(), c.text);
+      if (file && host_.FileExists(*file)) {
+        host_.LoadBackgroundPicture(*file);
         Stop();
       }
       return false;
@@ -390,21 +386,4 @@ bool MacroInterpreter::MakeWave(Tcommand& c) {
   }
   host_.ShowMacroButtons(MacroButtonCaptions(program_));
   return slotOk;
-}
-
-// The demo folder followed by the name; each leading "..\" (or "../") goes up one folder.
-// A name that starts with a separator stays below the folder too: appending an absolute
-// path would replace the folder.
-std::filesystem::path MacroInterpreter::ResolveFile(const std::string& cp932) const {
-  std::string name = sjis::ToUtf8(cp932);
-  std::replace(name.begin(), name.end(), '\\', '/');
-  std::filesystem::path base = host_.DemoFolder().lexically_normal();
-  if (!base.has_filename()) base = base.parent_path();
-  for (;;) {
-    name.erase(0, name.find_first_not_of('/'));
-    if (name.rfind("../", 0) != 0) break;
-    name.erase(0, 3);
-    base = base.parent_path();
-  }
-  return base / Utf8Path(name);
 }

@@ -62,7 +62,6 @@ class MacroInterpreter {
   void Wink(Tcommand& c);
   void SetEntriesShown(Tcommand& c, bool shown);
   void SetLabelsShown(Tcommand& c, bool shown);
-  std::filesystem::path ResolveFile(const std::string& cp932) const;
 
   Value Evaluate(TExprListNode* e);
   bool Condition(TExprListNode* e);

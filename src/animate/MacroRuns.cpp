@@ -85,21 +85,35 @@ void MacroRuns::AfterRun(const MacroInterpreter& run) {
   host_->LoadEquationFile(run.RequestedLoad());
 }
 
+const Tpromacro* MacroRuns::FindProcedure(int number) {
+  const Tpromacro* procedure = settings.MacroProgram.procedures;
+  while (procedure && procedure->number != number) procedure = procedure->next;
+  return procedure;
+}
+
+void MacroRuns::RunThenPressed(bool disableControls, const std::function<void(MacroInterpreter&)>& body) {
+  Run(disableControls, body);
+  // A macro button pressed during the run stopped it; its procedure runs now, whatever
+  // kind of run it stopped, and nothing stays queued for a later press.
+  for (int number = queuedProcedure_; number != 0; number = queuedProcedure_) {
+    queuedProcedure_ = 0;
+    const Tpromacro* procedure = FindProcedure(number);
+    if (!procedure) return;
+    chainedLoads_ = 0;
+    Run(true, [procedure](MacroInterpreter& run) { run.ExecuteStatements(procedure->body); });
+  }
+}
+
 void MacroRuns::RunMacroProcedureByNumber(int number) {
   if (active_) {
     queuedProcedure_ = number;
     settings.MacroRunning = 0;
     return;
   }
-  while (number != 0) {
-    const Tpromacro* procedure = settings.MacroProgram.procedures;
-    while (procedure && procedure->number != number) procedure = procedure->next;
-    if (!procedure) return;
-    chainedLoads_ = 0;
-    Run(true, [procedure](MacroInterpreter& run) { run.ExecuteStatements(procedure->body); });
-    number = queuedProcedure_;
-    queuedProcedure_ = 0;
-  }
+  const Tpromacro* procedure = FindProcedure(number);
+  if (!procedure) return;
+  chainedLoads_ = 0;
+  RunThenPressed(true, [procedure](MacroInterpreter& run) { run.ExecuteStatements(procedure->body); });
 }
 
 void MacroRuns::RunMacroChangeHandlers(const TValueNode* changes) {
@@ -108,14 +122,14 @@ void MacroRuns::RunMacroChangeHandlers(const TValueNode* changes) {
   while (handler && !NamesAny(handler->vars, changes)) handler = handler->next;
   if (!handler) return;
   chainedLoads_ = 0;
-  Run(false, [handler](MacroInterpreter& run) { run.ExecuteStatements(handler->commands); });
+  RunThenPressed(false, [handler](MacroInterpreter& run) { run.ExecuteStatements(handler->commands); });
 }
 
 void MacroRuns::RunMacroOnload() {
   if (!loadFromMacro_) chainedLoads_ = 0;
   loadFromMacro_ = false;
   if (active_ || !settings.MacroProgram.onload) return;
-  Run(true, [](MacroInterpreter& run) { run.ExecuteStatements(settings.MacroProgram.onload); });
+  RunThenPressed(true, [](MacroInterpreter& run) { run.ExecuteStatements(settings.MacroProgram.onload); });
 }
 
 void MacroRuns::StopMacro() {

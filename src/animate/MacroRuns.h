@@ -4,12 +4,12 @@
 // change handler that names a changed variable) or after a file was loaded (the onload
 // statement), and ends when its statements are done or MacroRunning is cleared.
 //
-// Runs never nest: a macro button pressed while a macro runs stops that run and starts
-// its own once the first has ended; handlers asked for meanwhile are dropped. What would
-// replace the compiled program under a run waits until the run has ended: a compilation
-// asked for meanwhile (which also stops the run), and a file the macro loads. Loads that
-// onload statements start one after another without a user's action are cut off after
-// kMaxChainedMacroLoads.
+// Runs never nest: a macro button pressed while a macro runs (a procedure, a handler or
+// the onload statement) stops that run and starts its own once the first has ended;
+// handlers asked for meanwhile are dropped. What would replace the compiled program
+// under a run waits until the run has ended: a compilation asked for meanwhile (which
+// also stops the run), and a file the macro loads. Loads that onload statements start
+// one after another without a user's action are cut off after kMaxChainedMacroLoads.
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +18,7 @@
 #include "platform/EventPump.h"
 
 struct TValueNode;
+struct Tpromacro;
 
 inline constexpr int kMaxChainedMacroLoads = 16;
 
@@ -49,6 +50,9 @@ class MacroRuns {
 
  private:
   void Run(bool disableControls, const std::function<void(MacroInterpreter&)>& body);
+  // Run, then the procedures whose buttons were pressed during it, one after another.
+  void RunThenPressed(bool disableControls, const std::function<void(MacroInterpreter&)>& body);
+  static const Tpromacro* FindProcedure(int number);
   void AfterRun(const MacroInterpreter& run);
 
   MacroHost* host_;

@@ -61,6 +61,7 @@ class AngleRowPanel : public QFrame {
   void enterEvent(QEnterEvent*) override { entered_(); }
   void contextMenuEvent(QContextMenuEvent* event) override {
     entered_();
+    platform::NestedLoopScope nested;
     menu_->exec(event->globalPos());
   }
 

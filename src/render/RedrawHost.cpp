@@ -2,6 +2,7 @@
 
 #include "formula/DocumentState.h"
 #include "platform/InstalledHost.h"
+#include "platform/ScopedValue.h"
 #include "render/RenderState.h"
 
 namespace {
@@ -17,8 +18,6 @@ void ShowDrawingProgress() { ShowDrawingProgress(CompositeCanvas()); }
 void ShowDrawingProgress(gfx::Canvas& canvas) {
   if (!doc.IncrementalDisplay || settings.DrawToMetafile) return;
   // The window may let events through here; what they ask of the pipeline waits.
-  const std::uint8_t outer = renderState.InsideWindowHook;
-  renderState.InsideWindowHook = 1;
+  platform::ScopedValue<std::uint8_t> hook(renderState.InsideWindowHook, 1);
   PipelineHost().CopyCanvasToGraph(canvas);
-  renderState.InsideWindowHook = outer;
 }

@@ -1,9 +1,12 @@
 #include "render/RedrawPipeline.h"
 
+#include <exception>
+
 #include "formula/ConstructedPoints.h"
 #include "formula/DocumentState.h"
 #include "formula/EvalHelpers.h"
 #include "platform/Runtime.h"
+#include "platform/ScopedValue.h"
 #include "render/Axes.h"
 #include "render/DrawToolkit.h"
 #include "render/EntryDrawers.h"
@@ -19,22 +22,21 @@ namespace {
 
 // One call of a pipeline entry point. A call made while the window lets events through
 // in the middle of a drawing does not run; one whole redraw follows the drawing instead.
+// The call only keeps the count: that redraw runs after the outermost call has ended
+// (RunPipelineCall), never from a destructor, so that a failure in it reaches whoever
+// started the drawing. A failure leaving a call also drops what was asked of it.
 class PipelineCall {
  public:
-  PipelineCall() : run_(!renderState.InsideWindowHook) {
+  PipelineCall() : run_(!renderState.InsideWindowHook), failures_(std::uncaught_exceptions()) {
     if (run_)
       ++renderState.RedrawDepth;
     else
       renderState.RedrawDeferred = 1;
   }
   ~PipelineCall() {
-    if (!run_ || --renderState.RedrawDepth > 0 || !renderState.RedrawDeferred || rerunning_) return;
-    rerunning_ = true;
-    renderState.RedrawDeferred = 0;
-    RedrawAll();
-    // What was asked for during that redraw is in its picture or in a later one.
-    renderState.RedrawDeferred = 0;
-    rerunning_ = false;
+    if (!run_) return;
+    --renderState.RedrawDepth;
+    if (std::uncaught_exceptions() > failures_) renderState.RedrawDeferred = 0;
   }
   PipelineCall(const PipelineCall&) = delete;
   PipelineCall& operator=(const PipelineCall&) = delete;
@@ -42,8 +44,32 @@ class PipelineCall {
 
  private:
   bool run_;
-  static inline bool rerunning_ = false;
+  int failures_;
 };
+
+bool rerunning = false;
+
+// The redraw asked for while the outermost call let events through, once that call is over.
+void RunDeferredRedraw() {
+  if (renderState.RedrawDepth > 0 || !renderState.RedrawDeferred || rerunning) return;
+  renderState.RedrawDeferred = 0;
+  {
+    platform::ScopedValue<bool> rerun(rerunning, true);
+    RedrawAll();
+  }
+  // What was asked for during that redraw is in its picture or in a later one.
+  renderState.RedrawDeferred = 0;
+}
+
+template <class Body>
+void RunPipelineCall(Body&& body) {
+  {
+    PipelineCall call;
+    if (!call.Runs()) return;
+    body();
+  }
+  RunDeferredRedraw();
+}
 
 bool InPlane() { return doc.Dimension != kSpace; }
 bool Moves(const Tfuncprop& e) { return e.usesPoint || e.dependsOnParameter; }
@@ -131,29 +157,30 @@ bool BackgroundPictureRect(int w, int h, int W, int H, gfx::Rect& target) {
 }
 
 void RedrawAll() {
-  PipelineCall call;
-  if (!call.Runs() || !uiFlags.DrawingEnabled) return;
-  PipelineHost().RefreshRangeForm();
-  doc.BackgroundDirty = 1;
-  PipelineHost().ShowRangeInStatusBar();
-  switch (static_cast<AnimationModeCode>(modes.AnimationMode)) {
-    case kAnimationNormal:
-      PrepareRedraw();
-      RedrawBackground();
-      // With a history the replay of the after-images draws them.
-      if (modes.AfterImageOn && !settings.AfterImageHistory) DrawAfterImages();
-      break;
-    case kAnimationRiemann: case kAnimationMeanRate: case kAnimationIntegral: case kAnimationTangent:
-      PrepareRedraw();
-      RedrawToBackBitmap();
-      break;
-    case kAnimationInterval: case kAnimationNone:
-    default:  // a byte outside the codes
-      RedrawGraph();
-      break;
-  }
-  RepaintByMode(CompositeCanvas());
-  DrawLabels();
+  RunPipelineCall([] {
+    if (!uiFlags.DrawingEnabled) return;
+    PipelineHost().RefreshRangeForm();
+    doc.BackgroundDirty = 1;
+    PipelineHost().ShowRangeInStatusBar();
+    switch (static_cast<AnimationModeCode>(modes.AnimationMode)) {
+      case kAnimationNormal:
+        PrepareRedraw();
+        RedrawBackground();
+        // With a history the replay of the after-images draws them.
+        if (modes.AfterImageOn && !settings.AfterImageHistory) DrawAfterImages();
+        break;
+      case kAnimationRiemann: case kAnimationMeanRate: case kAnimationIntegral: case kAnimationTangent:
+        PrepareRedraw();
+        RedrawToBackBitmap();
+        break;
+      case kAnimationInterval: case kAnimationNone:
+      default:  // a byte outside the codes
+        RedrawGraph();
+        break;
+    }
+    RepaintByMode(CompositeCanvas());
+    DrawLabels();
+  });
 }
 
 void PrepareRedraw() {
@@ -170,12 +197,12 @@ void PrepareRedraw() {
 }
 
 void RedrawBackground() {
-  PipelineCall call;
-  if (!call.Runs()) return;
-  if (InPlane())
-    DrawPlaneBackground();
-  else
-    DrawSpaceBackground();
+  RunPipelineCall([] {
+    if (InPlane())
+      DrawPlaneBackground();
+    else
+      DrawSpaceBackground();
+  });
 }
 
 void DrawBackgroundPicture() {
@@ -201,71 +228,71 @@ void DrawAfterImages() {
 }
 
 void ComposeGraph(int target) {
-  PipelineCall call;
-  if (!call.Runs()) return;
-  gfx::Canvas* canvas = target == 1 ? renderState.WindowImage : &CompositeCanvas();
-  if (!canvas) return;
-  CopyGraphBitmap(BackCanvas(), *canvas, gfx::CopyMode::Copy);
-  DrawAxes(*canvas, 2);
-  PrepareRedraw();
-  for (int i = 1; i <= doc.EntryCount; ++i)
-    if (Moves(doc.FigureTable[i])) DrawEquationRecord(*canvas, i);
-  if (doc.IntervalMode) {
-    PipelineHost().RefreshInterval();
-    return;
-  }
-  if (target == 1) {
-    DrawPointListLabels(*canvas);
-    DrawAllLabels(*canvas, settings.OutputScale);
-  } else {
-    CopyCompositeToWindow();
-  }
+  RunPipelineCall([target] {
+    gfx::Canvas* canvas = target == 1 ? renderState.WindowImage : &CompositeCanvas();
+    if (!canvas) return;
+    CopyGraphBitmap(BackCanvas(), *canvas, gfx::CopyMode::Copy);
+    DrawAxes(*canvas, 2);
+    PrepareRedraw();
+    for (int i = 1; i <= doc.EntryCount; ++i)
+      if (Moves(doc.FigureTable[i])) DrawEquationRecord(*canvas, i);
+    if (doc.IntervalMode) {
+      PipelineHost().RefreshInterval();
+      return;
+    }
+    if (target == 1) {
+      DrawPointListLabels(*canvas);
+      DrawAllLabels(*canvas, settings.OutputScale);
+    } else {
+      CopyCompositeToWindow();
+    }
+  });
 }
 
 void RedrawGraph() {
-  PipelineCall call;
-  if (!call.Runs()) return;
-  PrepareRedraw();
-  RedrawBackground();
-  if (modes.AfterImageOn) DrawAfterImages();
-  if (InPlane())
-    ComposeGraph(0);
-  else
-    RedrawSpaceScene();
+  RunPipelineCall([] {
+    PrepareRedraw();
+    RedrawBackground();
+    if (modes.AfterImageOn) DrawAfterImages();
+    if (InPlane())
+      ComposeGraph(0);
+    else
+      RedrawSpaceScene();
+  });
 }
 
 void RedrawToBackBitmap() {
-  PipelineCall call;
-  if (!call.Runs()) return;
-  DrawBackgroundPicture();
-  DrawEquationRecord(BackCanvas(), 1);
-  CopyGraphBitmap(BackCanvas(), CompositeCanvas(), gfx::CopyMode::Copy);
-  DrawAxes(CompositeCanvas(), 2);
+  RunPipelineCall([] {
+    DrawBackgroundPicture();
+    DrawEquationRecord(BackCanvas(), 1);
+    CopyGraphBitmap(BackCanvas(), CompositeCanvas(), gfx::CopyMode::Copy);
+    DrawAxes(CompositeCanvas(), 2);
+  });
 }
 
 void RepaintByMode(gfx::Canvas& canvas) {
-  PipelineCall call;
-  if (!call.Runs()) return;
-  switch (static_cast<AnimationModeCode>(modes.AnimationMode)) {
-    case kAnimationNormal:
-      PipelineHost().RedrawAfterImages(canvas);
-      // The composition ends with the copy to the window, or in interval mode with the
-      // interval's refresh, which saves the serial frame itself.
-      if (InPlane()) {
-        ComposeGraph(0);
-        if (doc.IntervalMode) break;
-      } else {
-        RedrawSpaceScene();
-      }
-      PipelineHost().SaveContinuousFrame();
-      break;
-    case kAnimationInterval: PipelineHost().RefreshInterval(); break;
-    case kAnimationRiemann: PipelineHost().PaintRiemannSums(canvas); break;
-    case kAnimationMeanRate: PipelineHost().PaintMeanRate(canvas); break;
-    case kAnimationIntegral: PipelineHost().PaintIntegral(canvas); break;
-    case kAnimationTangent: PipelineHost().PaintTangent(canvas); break;
-    case kAnimationNone:
-      if (doc.IntervalMode) PipelineHost().RefreshInterval();
-      break;
-  }
+  RunPipelineCall([&canvas] {
+    switch (static_cast<AnimationModeCode>(modes.AnimationMode)) {
+      case kAnimationNormal:
+        PipelineHost().RedrawAfterImages(canvas);
+        // The composition ends with the copy to the window, or in interval mode with the
+        // interval's refresh, which saves the serial frame itself.
+        if (InPlane()) {
+          ComposeGraph(0);
+          if (doc.IntervalMode) break;
+        } else {
+          RedrawSpaceScene();
+        }
+        PipelineHost().SaveContinuousFrame();
+        break;
+      case kAnimationInterval: PipelineHost().RefreshInterval(); break;
+      case kAnimationRiemann: PipelineHost().PaintRiemannSums(canvas); break;
+      case kAnimationMeanRate: PipelineHost().PaintMeanRate(canvas); break;
+      case kAnimationIntegral: PipelineHost().PaintIntegral(canvas); break;
+      case kAnimationTangent: PipelineHost().PaintTangent(canvas); break;
+      case kAnimationNone:
+        if (doc.IntervalMode) PipelineHost().RefreshInterval();
+        break;
+    }
+  });
 }

@@ -27,6 +27,7 @@ struct LoggingMacroHost : MacroHost {
   std::array<std::string, 9> buttons;
   std::filesystem::path demoFolder = "/docs/demo";
   std::vector<std::filesystem::path> existing;
+  std::vector<std::filesystem::path> looked;  // every file asked for on the disk
   int draws = 0;  // redraws of a parameter step
   std::vector<std::vector<int>> changesAtRedraw;  // the change list's codes at each of them
   char watched = 'i';
@@ -69,6 +70,7 @@ struct LoggingMacroHost : MacroHost {
   void CentreView(Extended x, Extended y) override { Log("centre " + rtl::FloatToStr(x) + " " + rtl::FloatToStr(y)); }
   std::filesystem::path DemoFolder() override { return demoFolder; }
   bool FileExists(const std::filesystem::path& file) override {
+    looked.push_back(file);
     return std::find(existing.begin(), existing.end(), file) != existing.end();
   }
   void LoadEquationFile(const std::filesystem::path& file) override { Log("load " + file.string()); }

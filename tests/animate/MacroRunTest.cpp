@@ -1,7 +1,9 @@
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "MacroFixture.h"
+#include "animate/MacroFilePath.h"
 #include "animate/MacroVariables.h"
 
 namespace {
@@ -233,6 +235,56 @@ TEST_F(MacroTest, FileNamesAreTakenBelowTheDemoFolder) {
     const std::string kind = std::string(c.statement).rfind("load", 0) == 0 ? "load " : "picture ";
     EXPECT_EQ(host.Count(kind + c.path), 1) << c.statement;
   }
+  // A name that climbs past the rule asks nothing of the disk and ends the list.
+  for (const char* statement : {"load sub/../../x.lpw", "pictureload sub\\..\\..\\x.jpg", "load ../a/../../x.lpw"}) {
+    host.existing = {"/docs/x.lpw", "/docs/x.jpg", "/x.lpw"};
+    host.looked.clear();
+    WriteVariable(doc.VariableValues, 'a', 0);
+    Run(std::string("sub go() #1\n") + statement + "\na=1\nend sub");
+    EXPECT_TRUE(host.looked.empty()) << statement;
+    EXPECT_EQ(host.Count("load /docs/x.lpw") + host.Count("picture /docs/x.jpg"), 0) << statement;
+    EXPECT_EQ(Var('a'), 0) << statement;
+  }
+}
+
+// Names resolved by their text alone, below the demo folder; std::nullopt: refused.
+TEST(MacroFilePath, NamesResolveBelowTheFolderTheLeadingDotsReach) {
+  const struct {
+    const char* name;  // UTF-8
+    std::optional<const char*> path;
+  } cases[] = {
+      {"x.lpw", "/docs/demo/x.lpw"},
+      {"sub\\x.lpw", "/docs/demo/sub/x.lpw"},
+      {"sub/x.lpw", "/docs/demo/sub/x.lpw"},
+      {"sub//./x.lpw", "/docs/demo/sub/x.lpw"},
+      {"./x.lpw", "/docs/demo/x.lpw"},
+      {"/etc/x.lpw", "/docs/demo/etc/x.lpw"},
+      {"\\etc\\x.lpw", "/docs/demo/etc/x.lpw"},
+      {"...", "/docs/demo/..."},
+      {"表.lpw", "/docs/demo/表.lpw"},  // its CP932 trail byte is a backslash
+      {"../x.lpw", "/docs/x.lpw"},
+      {"./../x.lpw", "/docs/x.lpw"},
+      {"..\\..\\x.lpw", "/x.lpw"},
+      {"../../../../x.lpw", "/x.lpw"},
+      {"sub/../x.lpw", "/docs/demo/x.lpw"},
+      {"../sub/../x.lpw", "/docs/x.lpw"},
+      {"sub/../../x.lpw", std::nullopt},
+      {"sub\\..\\..\\x.jpg", std::nullopt},
+      {"../sub/../../x.lpw", std::nullopt},
+      {"x.lpw/..", std::nullopt},
+      {"..", std::nullopt},
+      {".", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const std::filesystem::path folder : {"/docs/demo", "/docs/demo/", "/docs/./demo"}) {
+    for (const auto& c : cases) {
+      const std::optional<std::filesystem::path> resolved = ResolveMacroFile(folder, sj(c.name));
+      ASSERT_EQ(resolved.has_value(), c.path.has_value()) << folder << " " << c.name;
+      if (resolved) {
+        EXPECT_EQ(*resolved, std::filesystem::path(reinterpret_cast<const char8_t*>(*c.path))) << c.name;
+      }
+    }
+  }
 }
 
 TEST_F(MacroTest, OnloadStatementsThatLoadOneAnotherAreCutOff) {
@@ -287,6 +339,38 @@ TEST_F(MacroTest, RunsNeverNest) {
   EXPECT_EQ(Var('b'), 1);
   EXPECT_GT(Var('a'), 0);
   EXPECT_FALSE(macros.RunActive());
+}
+
+// As during a procedure: the press stops the run, its procedure runs at once, and a
+// later press runs only its own.
+TEST_F(MacroTest, APressDuringAHandlerOrOnloadRunsItsProcedureThen) {
+  SetMacro("sub one() #1\nc=c+1\nend sub\nsub two() #2\nb=b+1\nend sub\nsub slow()\nwait 1000\nd=1\nend sub\n"
+           "on a change slow()\nonload slow()");
+  ASSERT_TRUE(macros.CompileMacro());
+  TValueNode* change = NewValueNode(1, 1);
+  const std::pair<const char*, std::function<void()>> runs[] = {
+      {"handler", [&] { macros.RunMacroChangeHandlers(change); }},
+      {"onload", [&] { macros.RunMacroOnload(); }},
+  };
+  for (const auto& [what, run] : runs) {
+    SCOPED_TRACE(what);
+    doc.VariableValues = TVariableValues{};
+    bool pressed = false;
+    pump.onPump = [&](int) {
+      if (!pressed) macros.RunMacroProcedureByNumber(2);
+      pressed = true;
+    };
+    run();
+    EXPECT_EQ(Var('d'), 0);
+    EXPECT_EQ(Var('b'), 1);
+    EXPECT_FALSE(macros.RunActive());
+    pump.onPump = nullptr;
+    const Extended b = Var('b');
+    macros.RunMacroProcedureByNumber(1);
+    EXPECT_EQ(Var('c'), 1);
+    EXPECT_EQ(Var('b'), b);  // nothing was kept for this press
+  }
+  DisposeValueList(change);
 }
 
 TEST_F(MacroTest, ACompilationAskedForDuringARunWaitsForItsEnd) {

@@ -34,13 +34,18 @@ struct RecordingPanelHost : ParameterPanelHost, KeyboardScript {
 };
 
 // What the redraw pipeline handed to the graph window and the interval: the composite
-// copied to the window (the end of a composition), frames saved, interval refreshes.
+// copied to the window (the end of a composition), frames saved, interval refreshes, and
+// the progress shown while curves are drawn one by one.
 struct PipelineLog : AnimationRedrawHost {
   int composed = 0, framesSaved = 0, intervalRefreshes = 0;
   std::function<void()> onCompose;
+  std::function<void()> onProgress;  // the window showing a curve while it may let events through
   void CopyBufferToGraph(gfx::CopyMode) override {
     ++composed;
     if (onCompose) onCompose();
+  }
+  void CopyCanvasToGraph(gfx::Canvas&) override {
+    if (onProgress) onProgress();
   }
   void SaveContinuousFrame() override { ++framesSaved; }
   void RefreshInterval() override { ++intervalRefreshes; }

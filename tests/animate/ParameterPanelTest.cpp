@@ -355,6 +355,43 @@ TEST_F(PanelTest, AFailingRedrawDuringARepeatStopsIt) {
   EXPECT_EQ(panel->ValueText(Row('a')), "1.200");
 }
 
+// A step's redraw that fails where the window lets events through, or in the redraw a
+// click asked for meanwhile (run when the step's drawing ends), stops the repeat like any
+// failing step, and later redraws run.
+TEST_F(PanelTest, AFailureInTheProgressOrInADeferredRedrawStopsTheRepeat) {
+  AddExplicit("a*x^2");  // a curve: the window shows it when drawn
+  const std::pair<const char*, std::function<void()>> failures[] = {
+      {"deferred redraw", [this] {
+         pipeline.onProgress = [] { RedrawAll(); };  // a click during the progress
+         pipeline.onCompose = [this] {
+           if (pipeline.composed == 2) throw std::out_of_range("table index 0 outside 1..140");
+         };
+       }},
+      {"progress", [this] { pipeline.onProgress = [] { throw std::out_of_range("table index 0 outside 1..140"); }; }},
+  };
+  for (const auto& [where, fail] : failures) {
+    SCOPED_TRACE(where);
+    Show();
+    doc.IncrementalDisplay = 0;
+    panel->PressValueButton(Up('a'));
+    doc.IncrementalDisplay = 1;
+    pipeline.composed = 0;
+    fail();
+    clock->advance(400);
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(eng.EvalDrawable, 0);
+    EXPECT_EQ(renderState.RedrawDepth, 0);
+    EXPECT_EQ(renderState.InsideWindowHook, 0);
+    EXPECT_EQ(renderState.RedrawDeferred, 0);
+    panel->ReleaseValueButton();
+    pipeline.onProgress = nullptr;
+    pipeline.onCompose = nullptr;
+    const int composed = pipeline.composed;
+    RedrawAll();
+    EXPECT_EQ(pipeline.composed, composed + 1);
+  }
+}
+
 TEST_F(PanelTest, ClosingInIntervalOrIdleWorkFirstShowsTheParameterLayout) {
   UseParameters("a");
   modes.AnimationMode = kAnimationNone;

@@ -1,15 +1,18 @@
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "PanelFixture.h"
 #include "animate/MacroCompiler.h"
 #include "animate/MacroRuns.h"
 #include "animate/TValueChange.h"
+#include "platform/EventPump.h"
 #include "support/GuiApp.h"
 
 namespace {
@@ -118,6 +121,35 @@ TEST_F(WindowTest, StepWidthSpinsAndAngleUnits) {
   radios[4]->setChecked(true);
   EXPECT_TRUE(radios[1]->isChecked());
   settings.MacroRunning = 0;
+}
+
+// The angle rows' menu runs a loop of its own: what waits for the top level (a load, the
+// free of a closed window) waits until the menu has closed.
+TEST_F(WindowTest, TheAngleMenuIsANestedLoop) {
+  UseParameters("r");
+  window->ShowParameterForm();
+  QWidget* row = window->Component("sitapanel");
+  ASSERT_NE(row, nullptr);
+  QMenu* menu = window->AngleMenu();
+  int depthInMenu = -1;
+  bool ran = false, ranInMenu = false;
+  QTimer::singleShot(0, [&] {
+    depthInMenu = platform::PumpDepth();
+    platform::DeferToTopLevel([&] {
+      ran = true;
+      ranInMenu = menu->isVisible();
+    });
+    QTimer::singleShot(0, menu, &QMenu::close);
+  });
+  const QPoint at(5, 5);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, row->mapToGlobal(at));
+  QApplication::sendEvent(row, &event);
+  EXPECT_EQ(panel->AngleRowUnderMouse, 0);
+  EXPECT_GT(depthInMenu, 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(ranInMenu);
+  EXPECT_EQ(platform::PumpDepth(), 0);
 }
 
 TEST_F(WindowTest, TheFirstCloseInIdleWorkKeepsTheWindowOpen) {

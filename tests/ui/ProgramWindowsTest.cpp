@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +29,7 @@
 #include "animate/TValueChange.h"
 #include "animate/Tdtangent.h"
 #include "animate/TimerJobs.h"
+#include "formula/UsageScan.h"
 #include "formula/VariableValues.h"
 #include "io/EquationFileCommands.h"
 #include "io/Tprinnavi.h"
@@ -544,6 +546,42 @@ TEST_F(ProgramWindowsTest, ALabelTypedInTheEditorIsOnTheGraphAndComesBackFromIts
   EXPECT_GT(labelPixels(), 50);
 }
 
+// A macro button pressed while a change handler waits stops the handler and runs its
+// procedure then, as a press during a procedure does; the next press runs only its own.
+TEST_F(ProgramWindowsTest, AMacroButtonPressedDuringAChangeHandlerRunsItsProcedureThen) {
+  Start();
+  ShowAndTick();
+  AddTestEntry(kKindExplicit, {"a*x"});
+  RecomputeParameterUsage();
+  lpnavi->RebuildEquationList();
+  doc.MacroLines = {"sub one() #1", "c=1", "end sub", "sub two() #2", "b=b+1", "end sub",
+                    "sub slow()",    "wait 1000", "d=1",   "end sub",        "on a change slow()"};
+  ASSERT_TRUE(Macros().CompileMacro());
+  for (char letter : {'b', 'c', 'd'}) WriteVariable(doc.VariableValues, letter, 0);
+  TValueChange& panel = windows->Panel();
+  panel.hide();
+  panel.ShowParameterForm();  // as after an entry: a's row
+  auto button = [&panel](const char* name) { return qobject_cast<QToolButton*>(panel.Component(name)); };
+  ASSERT_TRUE(panel.Component("apanel")->isVisibleTo(&panel));
+  bool pressedDuringHandler = false;
+  QTimer::singleShot(0, [&] {
+    pressedDuringHandler = Macros().RunActive();
+    button("macro2")->click();
+  });
+  emit button("aupv")->pressed();
+  emit button("aupv")->released();
+  auto var = [](char letter) { return ReadVariable(doc.VariableValues, letter); };
+  EXPECT_TRUE(pressedDuringHandler);
+  EXPECT_EQ(var('d'), 0);  // the handler was stopped in its wait
+  EXPECT_EQ(var('b'), 1);  // and #2 ran then
+  EXPECT_EQ(settings.MacroRunning, 0);
+  EXPECT_FALSE(Macros().RunActive());
+  const Extended b = var('b');
+  button("macro1")->click();
+  EXPECT_EQ(var('c'), 1);
+  EXPECT_EQ(var('b'), b);  // nothing was kept for this press
+}
+
 TEST_F(ProgramWindowsTest, AMacroSetsAndRemovesTheBackgroundPicture) {
   Start();
   ShowAndTick();
@@ -563,6 +601,18 @@ TEST_F(ProgramWindowsTest, AMacroSetsAndRemovesTheBackgroundPicture) {
   EXPECT_EQ(settings.BackgroundShown, 0);
   EXPECT_FALSE(lpnavi->ToolButton("loadpicture")->isChecked());
   EXPECT_EQ(graph->WindowImage().Pixel(x, y), gfx::kWhite);
+
+  // Only leading ".." go up: one inside the name may not climb past them, though the
+  // disk would find the picture there.
+  ASSERT_TRUE(QDir(dir.path()).mkpath("demo/sub"));
+  GraphFolders.Demo = dir.filePath("demo").toStdString();
+  doc.MacroLines = {"sub inner() #1", "pictureload sub/../../back.png", "end sub",
+                    "sub leading() #2", "pictureload ./../back.png", "end sub"};
+  ASSERT_TRUE(Macros().CompileMacro());
+  Macros().RunMacroProcedureByNumber(1);
+  EXPECT_EQ(settings.BackgroundShown, 0);
+  Macros().RunMacroProcedureByNumber(2);
+  EXPECT_EQ(settings.BackgroundShown, 1);
 }
 
 TEST_F(ProgramWindowsTest, ThePrintedGraphHasTheLabelsAndTheWindowKeepsThem) {
