@@ -1,11 +1,8 @@
 #include "io/EquationFileCommands.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <memory>
 
 #include "formula/DocumentState.h"
 #include "formula/FigureClassify.h"
@@ -17,6 +14,7 @@
 #include "io/EquationFileHost.h"
 #include "io/EquationReader.h"
 #include "io/EquationWriter.h"
+#include "io/PendingFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/Runtime.h"
@@ -26,46 +24,7 @@
 
 namespace {
 
-QString ToQString(const std::filesystem::path& path) { return QFile::decodeName(path.native().c_str()); }
-
 std::string DisplayName(const std::filesystem::path& path) { return path.filename().string(); }
-
-// Files written to temporaries beside their targets, renamed over them only after every
-// one of them was written completely.
-class PendingFiles {
- public:
-  bool Add(const std::filesystem::path& target, const QByteArray& bytes, std::string& error) {
-    auto file = std::make_unique<QSaveFile>(ToQString(target));
-    if (!file->open(QIODevice::WriteOnly)) {
-      error = DisplayName(target) + " を作成できません";
-      return false;
-    }
-    if (file->write(bytes) != bytes.size()) {
-      error = DisplayName(target) + " に書き込めません";
-      file->cancelWriting();
-      return false;
-    }
-    files_.push_back({target, std::move(file)});
-    return true;
-  }
-
-  bool CommitAll(std::string& error) {
-    for (Entry& e : files_) {
-      if (!e.file->commit()) {
-        error = DisplayName(e.target) + " に書き込めません";
-        return false;
-      }
-    }
-    return true;
-  }
-
- private:
-  struct Entry {
-    std::filesystem::path target;
-    std::unique_ptr<QSaveFile> file;
-  };
-  std::vector<Entry> files_;
-};
 
 EquationFileResult SaveFailure(const std::string& reason) {
   return {false, false, "数式ファイルを保存できませんでした。" + reason};
