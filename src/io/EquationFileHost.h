@@ -39,8 +39,9 @@ class EquationFileHost {
   // The navigator's document reset: memo cleared and hidden, a new document (the state's
   // reset chain included), the parameter panel's step width and angle units reset.
   virtual void ResetDocument() {}
-  // Loads the file as the background picture (button held down, picture folder set);
-  // false when it cannot be read. ClearBackgroundPicture removes a shown one.
+  // Loads the file as the background picture (button held down, picture folder set,
+  // settings.BackgroundPictureFile naming the file); false when it cannot be read.
+  // ClearBackgroundPicture removes a shown one.
   virtual bool LoadBackgroundPicture(const std::filesystem::path& fileName) { return false; }
   virtual void ClearBackgroundPicture() {}
   // The memo's font from doc.MemoFont at the current output scale and line width.

@@ -26,9 +26,11 @@ constexpr int kMinGraphSide = 100, kMaxGraphSide = 8192;
 void SetCell(char letter, Extended value) { WriteVariable(doc.VariableValues, letter, value); }
 
 void ReadBackground(LineReader& in, const EquationReadContext& c) {
+  settings.OwnCompanionPicture.clear();
   if (in.TakeKey(kBkimg)) {
+    settings.OwnCompanionPicture = CompanionPictureName(c.fileName).string();
     // A companion picture that is missing or unreadable leaves the document without one.
-    if (FileHost().LoadBackgroundPicture(CompanionPictureName(c.fileName))) {
+    if (FileHost().LoadBackgroundPicture(settings.OwnCompanionPicture)) {
       settings.BackgroundShown = 1;
       return;
     }
