@@ -94,6 +94,8 @@ Extended& CalculusWindowModel::Moving() { return set_ == CalculusSet::MeanRate ?
 // ---- show and close ----
 
 void CalculusWindowModel::SaveState() {
+  viewSaved_ = true;
+  savedAxisNumberPosition_ = doc.AxisNumberPosition;
   doc.AxisNumberPosition = 1;
   savedView_ = doc.ViewRange;
   savedGridKind_ = doc.GridSettings.kind;
@@ -104,9 +106,15 @@ void CalculusWindowModel::SaveState() {
 }
 
 void CalculusWindowModel::RestoreState() {
+  viewSaved_ = false;
   doc.ViewRange = savedView_;
   doc.GridSettings.kind = savedGridKind_;
   if (doc.EntryCount >= 1) doc.FigureTable[1].penWidth = savedPenWidth_;
+}
+
+std::optional<DocumentViewSettings> CalculusWindowModel::DocumentOwnView() const {
+  if (!viewSaved_) return std::nullopt;
+  return DocumentViewSettings{savedView_, savedGridKind_, savedAxisNumberPosition_, savedPenWidth_};
 }
 
 void CalculusWindowModel::FormShow() {

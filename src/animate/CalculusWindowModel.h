@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "animate/CalculusHost.h"
@@ -24,6 +25,7 @@
 #include "animate/ModelView.h"
 #include "animate/TimerJobs.h"
 #include "formula/DocumentState.h"
+#include "formula/DocumentViewSettings.h"
 #include "platform/Canvas.h"
 #include "platform/EventPump.h"
 
@@ -63,6 +65,9 @@ class CalculusWindowModel {
   void FormShow();
   void FormClose();
   bool Closed() const { return closed_; }
+  // While the window is open, the document's own view settings it replaced: those it puts
+  // back when it closes, and the axis-number position the document had.
+  std::optional<DocumentViewSettings> DocumentOwnView() const;
 
   // ---- what the window shows (texts CP932, colours $BBGGRR) ----
   struct Panel {
@@ -178,10 +183,12 @@ class CalculusWindowModel {
   };
   PointMoves pointMoves_[2];
   bool increasing_ = true;
-  // Saved at show, given back at close.
+  // Saved at show, given back at close (the axis-number position only to a save).
+  bool viewSaved_ = false;
   TViewRange savedView_;
   uint8_t savedGridKind_ = 1;
   uint8_t savedPenWidth_ = 2;
+  uint8_t savedAxisNumberPosition_ = 0;
 };
 
 // The window's model while one exists (the newest, when a closed one waits to be freed).

@@ -197,4 +197,6 @@ void ResetMiscSettings() {
   doc.AxisLabelFlag = d.AxisLabelFlag;
   uiFlags.EntryModified = Defaults<UiFlags>().EntryModified;
   settings.CurrentFileName = s.CurrentFileName;
+  settings.BackgroundPictureFile = s.BackgroundPictureFile;
+  settings.OwnCompanionPicture = s.OwnCompanionPicture;
 }

@@ -287,6 +287,10 @@ struct ProgramSettings {
   uint8_t DrawToMetafile = 0;
   gfx::Canvas* MetafileCanvas = nullptr;
   std::string CurrentFileName;  // a file path (UTF-8), not CP932
+  // The file the shown background picture was read from or last written to, which holds
+  // it as shown; and the picture beside an equation file that belongs to the document:
+  // the one its load named by "Bkimg", or the one a save wrote or kept. File paths.
+  std::string BackgroundPictureFile, OwnCompanionPicture;
 };
 
 struct EngineFlags {

@@ -53,6 +53,27 @@ std::string LineReader::TakeText() {
   return std::string(lines_[index_++]);
 }
 
+int LineReader::TakeChoice(std::initializer_list<std::string_view> spellings, int otherwise) {
+  if (AtEnd()) FailTruncated();
+  const std::string_view line = lines_[index_];
+  int position = 0;
+  for (const std::string_view spelling : spellings) {
+    if (line == spelling) {
+      ++index_;
+      return position;
+    }
+    ++position;
+  }
+  if (strictSpellings_) {
+    std::string wanted;
+    for (const std::string_view spelling : spellings)
+      wanted += (wanted.empty() ? "「" : "か「") + std::string(spelling) + "」";
+    Fail(wanted + "が必要です");
+  }
+  ++index_;
+  return otherwise;
+}
+
 void LineReader::Skip(size_t count) {
   Require(count);
   index_ += count;
@@ -105,6 +126,16 @@ int64_t LineReader::TakeWholeFloat(int64_t lo, int64_t hi) {
 void LineReader::Require(size_t lines) const {
   // The message names the line where the file ends.
   if (RemainingLines() < lines) Throw(ReadError::Kind::Truncated, lines_.size() + 1, kCutShort);
+}
+
+void LineReader::RequireKey(std::string_view key) {
+  if (AtEnd()) FailTruncated();
+  if (!TakeKey(key)) Fail("「" + std::string(key) + "」の行がありません");
+}
+
+void LineReader::RequireNothingLeft() {
+  while (!AtEnd() && lines_[index_].empty()) ++index_;
+  if (!AtEnd()) Throw(ReadError::Kind::BadValue, index_ + 1, "読み込まれない行が残っています");
 }
 
 void LineReader::Fail(const std::string& what) const { FailAt(index_, what); }

@@ -8,6 +8,7 @@
 // by comparing the current line, so an absent key costs nothing.
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -43,8 +44,8 @@ inline constexpr std::string_view kVer = "ver", kFormSize = "FormSize", kBkimg =
                                   kNoDash = "No", kNbd = "Nbd", kLk = "lk", kCont = "cont",
                                   kNoCont = "no", kDense = "dense", kGray = "gray";
 
-// The two spellings of a switch; each field has its own pair, and the reader tests only
-// for the first.
+// The two spellings of a switch; each field has its own pair. In older files the reader
+// tests only for the first; files of the current version hold one of the two.
 struct SwitchSpelling {
   std::string_view on, off;
 };
@@ -107,8 +108,14 @@ class LineReader {
   bool TakeKey(std::string_view key);
   std::string TakeText();
   void Skip(size_t count = 1);
+  // From now on a switch or choice must be spelt one of its ways, as the writer of the
+  // current version spells every one; before, any other line counts as the default.
+  void RequireKnownSpellings() { strictSpellings_ = true; }
+  // The position of the line among a field's spellings; `otherwise` for a line that is
+  // none of them (unless they are required).
+  int TakeChoice(std::initializer_list<std::string_view> spellings, int otherwise = 0);
   // True when the line is the switch's "on" spelling.
-  bool TakeSwitch(const SwitchSpelling& spelling) { return TakeText() == spelling.on; }
+  bool TakeSwitch(const SwitchSpelling& spelling) { return TakeChoice({spelling.on, spelling.off}, 1) == 0; }
   int64_t TakeInt(int64_t lo, int64_t hi);
   uint8_t TakeByte() { return static_cast<uint8_t>(TakeInt(0, 255)); }
   int32_t TakeInt32() {
@@ -123,6 +130,12 @@ class LineReader {
   // Fails unless `lines` more lines exist: a count from the file is checked against the
   // rest of the file before anything is sized by it.
   void Require(size_t lines) const;
+  // Fails unless the current line is the key, and takes it: a key the file's version
+  // always writes. Its absence at the end of the file is the file cut short.
+  void RequireKey(std::string_view key);
+  // Fails unless only empty lines are left: a line nobody read means the fields before it
+  // did not line up.
+  void RequireNothingLeft();
   // A value that is wrong at the current line. A failure on a last line without its line
   // end is reported as the file cut short: the value there is incomplete, not wrong.
   [[noreturn]] void Fail(const std::string& what) const;
@@ -137,6 +150,7 @@ class LineReader {
   std::vector<std::string_view> lines_;
   size_t index_ = 0;
   bool lastLineEnded_ = true;  // false when the file may have been cut inside its last line
+  bool strictSpellings_ = false;
 };
 
 // Upgrades of formula texts from older files. Both skip the trail bytes of double-byte

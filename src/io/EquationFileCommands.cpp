@@ -1,11 +1,8 @@
 #include "io/EquationFileCommands.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <memory>
 
 #include "formula/DocumentState.h"
 #include "formula/FigureClassify.h"
@@ -17,6 +14,7 @@
 #include "io/EquationFileHost.h"
 #include "io/EquationReader.h"
 #include "io/EquationWriter.h"
+#include "io/PendingFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/Runtime.h"
@@ -26,49 +24,36 @@
 
 namespace {
 
-QString ToQString(const std::filesystem::path& path) { return QFile::decodeName(path.native().c_str()); }
-
 std::string DisplayName(const std::filesystem::path& path) { return path.filename().string(); }
-
-// Files written to temporaries beside their targets, renamed over them only after every
-// one of them was written completely.
-class PendingFiles {
- public:
-  bool Add(const std::filesystem::path& target, const QByteArray& bytes, std::string& error) {
-    auto file = std::make_unique<QSaveFile>(ToQString(target));
-    if (!file->open(QIODevice::WriteOnly)) {
-      error = DisplayName(target) + " を作成できません";
-      return false;
-    }
-    if (file->write(bytes) != bytes.size()) {
-      error = DisplayName(target) + " に書き込めません";
-      file->cancelWriting();
-      return false;
-    }
-    files_.push_back({target, std::move(file)});
-    return true;
-  }
-
-  bool CommitAll(std::string& error) {
-    for (Entry& e : files_) {
-      if (!e.file->commit()) {
-        error = DisplayName(e.target) + " に書き込めません";
-        return false;
-      }
-    }
-    return true;
-  }
-
- private:
-  struct Entry {
-    std::filesystem::path target;
-    std::unique_ptr<QSaveFile> file;
-  };
-  std::vector<Entry> files_;
-};
 
 EquationFileResult SaveFailure(const std::string& reason) {
   return {false, false, "数式ファイルを保存できませんでした。" + reason};
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec);
+}
+
+// What a save does with the background picture beside the file.
+struct CompanionPicture {
+  std::filesystem::path file;    // empty: no picture is shown
+  bool write = false;            // the file does not hold the picture shown
+  bool replacesForeign = false;  // writing replaces a file that is not the document's own
+};
+
+CompanionPicture PlanCompanionPicture(const std::filesystem::path& fileName) {
+  CompanionPicture plan;
+  if (!settings.BackgroundShown) return plan;
+  plan.file = eqfile::CompanionPictureName(fileName);
+  // The picture was read from that file or last written to it: the file is the picture.
+  plan.write = !SameFile(settings.BackgroundPictureFile, plan.file);
+  // The document's own picture is the one it read or wrote beside its current file.
+  const bool own = SameFile(settings.OwnCompanionPicture, plan.file) && !settings.CurrentFileName.empty() &&
+                   SameFile(eqfile::CompanionPictureName(settings.CurrentFileName), plan.file);
+  std::error_code ec;
+  plan.replacesForeign = plan.write && std::filesystem::exists(plan.file, ec) && !own;
+  return plan;
 }
 
 void ParameterModeRestart() {
@@ -248,27 +233,35 @@ EquationFileResult SaveEquationFile(int startingMode, platform::Dialogs& dialogs
   request.fileName = std::filesystem::path(settings.CurrentFileName).filename().string();
   const std::optional<std::filesystem::path> fileName = dialogs.saveFile(request);
   if (!fileName) return {false, true, {}};
-  EquationFileResult result = SaveEquationFileAs(*fileName, startingMode);
-  if (!result.ok) dialogs.showMessage(result.message);
+  EquationFileResult result = SaveEquationFileAs(*fileName, startingMode, [&dialogs](const std::filesystem::path& p) {
+    return dialogs.ask(DisplayName(p) + " は既にあります。背景画像で置き換えますか?");
+  });
+  if (!result.ok && !result.cancelled) dialogs.showMessage(result.message);
   return result;
 }
 
-EquationFileResult SaveEquationFileAs(const std::filesystem::path& fileName, int startingMode) {
+EquationFileResult SaveEquationFileAs(const std::filesystem::path& fileName, int startingMode,
+                                      const MayReplacePicture& mayReplace) {
+  const CompanionPicture picture = PlanCompanionPicture(fileName);
+  if (picture.replacesForeign && mayReplace && !mayReplace(picture.file)) return {false, true, {}};
   const std::string bytes = WriteEquationFile(startingMode);
   PendingFiles files;
   std::string error;
-  if (settings.BackgroundShown) {
-    const QImage picture = FileHost().BackgroundPicture();
-    if (!picture.isNull()) {
-      const std::optional<QByteArray> jpeg = EncodeJpeg(picture);
+  bool pictureStored = !picture.file.empty() && !picture.write;
+  if (picture.write) {
+    const QImage image = FileHost().BackgroundPicture();
+    if (!image.isNull()) {
+      const std::optional<QByteArray> jpeg = EncodeJpeg(image);
       if (!jpeg) return SaveFailure("背景画像を JPEG にできません。");
-      if (!files.Add(eqfile::CompanionPictureName(fileName), *jpeg, error)) return SaveFailure(error);
+      if (!files.Add(picture.file, *jpeg, error)) return SaveFailure(error);
+      pictureStored = true;
     }
   }
   if (!files.Add(fileName, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), error) ||
       !files.CommitAll(error))
     return SaveFailure(error);
   settings.CurrentFileName = fileName.string();
+  if (pictureStored) settings.BackgroundPictureFile = settings.OwnCompanionPicture = picture.file.string();
   FileHost().SetCaptionFileName(fileName);
   return {true, false, {}};
 }

@@ -3,6 +3,7 @@
 // the command line. Each answers whether it succeeded and, when not, a message for the
 // user (UTF-8; empty when there is nothing to say).
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,21 @@ struct EquationFileResult {
 };
 
 // Asks for the name ("保存する数式ファイル名の設定", starting in the demo folder with the
-// current name proposed) and saves; a failure is shown through the dialogs as well.
+// current name proposed) and saves; before the background picture replaces a file that
+// is not the document's own picture it asks whether to, and "no" cancels the save. A
+// failure is shown through the dialogs as well.
 EquationFileResult SaveEquationFile(int startingMode, platform::Dialogs& dialogs);
+// Whether the background picture may replace this file, which is not the document's own.
+using MayReplacePicture = std::function<bool(const std::filesystem::path& picture)>;
 // Writes the document and, while a background picture is shown, the picture beside it
-// as ".jpg". Both are written to temporary files first and renamed over the targets only
-// when every byte was written, so a failed save leaves the previous files and the
-// current file name as they were.
-EquationFileResult SaveEquationFileAs(const std::filesystem::path& fileName, int startingMode);
+// as ".jpg". The picture file is written only when it does not already hold the picture
+// shown (the file the picture was read from or last written to is kept byte for byte);
+// one that is not the document's own is replaced only when `mayReplace` (if given) says
+// so, else the save is cancelled. Both files are written to temporaries first and
+// replace their targets together or not at all, so a failed save leaves the previous
+// files and the current file name as they were.
+EquationFileResult SaveEquationFileAs(const std::filesystem::path& fileName, int startingMode,
+                                      const MayReplacePicture& mayReplace = {});
 
 // Reads the file into the document and restores the windows. Nothing happens while a
 // modal sub-window is open. Asked from inside a nested message loop (a pumping handler or

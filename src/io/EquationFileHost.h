@@ -6,7 +6,10 @@
 // every request is a no-op and every question gets the answer of a fresh window.
 #include <QImage>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "formula/DocumentViewSettings.h"
 
 class EquationFileHost {
  public:
@@ -18,6 +21,9 @@ class EquationFileHost {
   // settings.GraphWindowMode from the graph window's state: 0 normal at its size of
   // creation, 1 normal at another size, 2 maximised; any other state keeps the mode.
   virtual void RefreshGraphWindowMode() {}
+  // While a window shows the graph in a view of its own (the calculus window), the
+  // document's own view settings it replaced; nullopt otherwise.
+  virtual std::optional<DocumentViewSettings> DocumentOwnView() { return std::nullopt; }
   // The background picture while one is shown (null otherwise).
   virtual QImage BackgroundPicture() { return {}; }
   // The folder the file dialogs start in: that of the last file loaded or saved.
@@ -33,8 +39,9 @@ class EquationFileHost {
   // The navigator's document reset: memo cleared and hidden, a new document (the state's
   // reset chain included), the parameter panel's step width and angle units reset.
   virtual void ResetDocument() {}
-  // Loads the file as the background picture (button held down, picture folder set);
-  // false when it cannot be read. ClearBackgroundPicture removes a shown one.
+  // Loads the file as the background picture (button held down, picture folder set,
+  // settings.BackgroundPictureFile naming the file); false when it cannot be read.
+  // ClearBackgroundPicture removes a shown one.
   virtual bool LoadBackgroundPicture(const std::filesystem::path& fileName) { return false; }
   virtual void ClearBackgroundPicture() {}
   // The memo's font from doc.MemoFont at the current output scale and line width.

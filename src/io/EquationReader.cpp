@@ -26,9 +26,11 @@ constexpr int kMinGraphSide = 100, kMaxGraphSide = 8192;
 void SetCell(char letter, Extended value) { WriteVariable(doc.VariableValues, letter, value); }
 
 void ReadBackground(LineReader& in, const EquationReadContext& c) {
+  settings.OwnCompanionPicture.clear();
   if (in.TakeKey(kBkimg)) {
+    settings.OwnCompanionPicture = CompanionPictureName(c.fileName).string();
     // A companion picture that is missing or unreadable leaves the document without one.
-    if (FileHost().LoadBackgroundPicture(CompanionPictureName(c.fileName))) {
+    if (FileHost().LoadBackgroundPicture(settings.OwnCompanionPicture)) {
       settings.BackgroundShown = 1;
       return;
     }
@@ -103,8 +105,8 @@ void ReadPlaneView(LineReader& in, const EquationReadContext& c) {
       doc.GridSettings.color = in.TakeInt32();
       doc.GridSettings.thickness = in.TakeByte();
     }
-    const std::string kind = in.TakeText();
-    doc.GridSettings.kind = kind == "true" ? kGridNormal : kind == kDense ? kGridDense : kGridNone;
+    // Other lines of older files hide the grid.
+    doc.GridSettings.kind = static_cast<uint8_t>(in.TakeChoice({"false", "true", kDense}, kGridNone));
   }
   doc.GridSettings.dashed = in.TakeKey(kLdash) ? 1 : 0;
   if (v > 532) doc.AxisNumberPosition = in.TakeByte();
@@ -215,14 +217,14 @@ void ReadSpaceEntry(LineReader& in, const EquationReadContext& c, Tfuncprop& e) 
     case kKindParametric:
       if (v > 547) e.stepText = in.TakeText();
       // Always "dash" or "No" from these versions on.
-      if (v > 569) e.dashed = in.TakeText() == kDash;
+      if (v > 569) e.dashed = in.TakeChoice({kNoDash, kDash}) == 1;
       break;
     case kKindFigure:
       if (v > 567) e.option32 = in.TakeSwitch(kSpaceEntryFlag);
       if (in.TakeKey(kNbd)) e.noBoundary = 1;
       if (in.TakeKey(kDash)) e.dashed = 1;
       e.subkind = in.TakeByte();
-      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeText() == kCont;
+      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeChoice({kNoCont, kCont}) == 1;
       if (e.subkind == kMarkedSegment && v > 559) e.option64 = in.TakeByte();
       e.letter = TakeLetter(in);
       e.letter2 = TakeLetter(in);
@@ -271,7 +273,7 @@ void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfu
       break;
     case kKindFigure: {
       e.subkind = in.TakeByte();
-      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeText() == kCont;
+      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeChoice({kNoCont, kCont}) == 1;
       const bool oldTypeOne =
           c.generation == FileGeneration::RIRav || c.generation == FileGeneration::RIRav2;
       if (oldTypeOne && e.subkind == kLineByDirection) {
@@ -333,8 +335,7 @@ void ReadSpaceBlock(LineReader& in, const EquationReadContext& c) {
   doc.SurfaceGridN = static_cast<uint8_t>(divisions >= 1 && divisions <= 255 ? divisions : 20);
   doc.ShadingLevel = std::clamp(in.TakeInt32(), 5, 30);
   doc.SpaceColorsNotInverted = in.TakeSwitch(kTrueFalse);
-  const std::string colors = in.TakeText();
-  modes.OutputColorMode = colors == "true" ? kOutputBlackAndWhite : colors == kGray ? kOutputGrey : kOutputColour;
+  modes.OutputColorMode = static_cast<uint8_t>(in.TakeChoice({"false", kGray, "true"}, kOutputColour));
   doc.Axes3DShown = in.TakeSwitch(kTrueFalse);
   doc.RangeBoxShown = in.TakeSwitch(kTrueFalse);
   if (v > 569) doc.PointPerpendicularsShown = in.TakeSwitch(kTrueFalse);
@@ -377,7 +378,7 @@ void ReadParameters(LineReader& in) {
 
 void ReadLabels(LineReader& in, const EquationReadContext& c) {
   const int count = static_cast<int>(in.TakeInt(0, kMaxLabels));
-  if (in.TakeText() == kTF.off) modes.LabelsShown = 0;
+  if (in.TakeChoice({kTF.on, kTF.off}) == 1) modes.LabelsShown = 0;
   for (int i = 1; i <= count; ++i) {
     Tlabelrec label;
     const int64_t lines = in.TakeInt(0, kInt32Max);
@@ -528,7 +529,11 @@ void ReadDefinitions(LineReader& in, const EquationReadContext& c, std::string_v
 }
 
 void ReadIntervalBlock(LineReader& in, const EquationReadContext& c) {
-  if (!in.TakeKey(kInterval)) return;
+  if (c.holdsEveryBlock()) {
+    in.RequireKey(kInterval);
+  } else if (!in.TakeKey(kInterval)) {
+    return;
+  }
   doc.IntervalMode = in.TakeSwitch(kTrueFalse);
   modes.IntervalMaxMinShown = in.TakeSwitch(kTrueFalse);
   if (in.TakeKey(kIntevalcl)) {
@@ -586,6 +591,7 @@ int ReadEntryCount(LineReader& in, const EquationReadContext& c) {
 void ReadEquationSections(LineReader& in, EquationReadContext& c) {
   const bool space = c.dimension() == kSpace;
   if (in.TakeKey(kVer)) c.version = static_cast<int>(in.TakeInt(0, kInt32Max));
+  if (c.holdsEveryBlock()) in.RequireKnownSpellings();
   if (in.TakeKey(kFormSize)) ReadFormSize(in, c);
   ReadBackground(in, c);
   ReadMemo(in, c);
@@ -605,14 +611,22 @@ void ReadEquationSections(LineReader& in, EquationReadContext& c) {
   ReadStartingMode(in, c);
   ReadDefinitions(in, c, kDeffunc, doc.DefinedFunctionTexts, doc.DefinedFunctionCount);
   ReadDefinitions(in, c, kDefconst, doc.DefinedConstantTexts, doc.DefinedConstantCount);
-  // A space file ends here, with its end key from the current version on. The last line
-  // may lack its line end: many editors drop it.
-  const bool endKey = in.TakeKey(kPlot3Dend);
-  if (space && !endKey && c.holdsEveryBlock()) in.FailTruncated();
-  if (!endKey && !space) {
+  // A space file ends here, with its end key from the current version on; a plane file
+  // of the current version goes on with its interval block and entries. The last line may
+  // lack its line end: many editors drop it.
+  if (space) {
+    if (c.holdsEveryBlock()) {
+      in.RequireKey(kPlot3Dend);
+    } else {
+      in.TakeKey(kPlot3Dend);
+    }
+  } else if (c.holdsEveryBlock() || !in.TakeKey(kPlot3Dend)) {
     ReadIntervalBlock(in, c);
     HasOldEntryLayout(c.generation) ? ReadOldLayoutEntries(in, c) : ReadEntries(in, c, false);
   }
+  // Fields are found by their place, so a line left over means a line lost or added
+  // before it.
+  if (c.holdsEveryBlock()) in.RequireNothingLeft();
 }
 
 Extended SpaceRangeOfStored(int version, float stored) {

@@ -38,7 +38,8 @@ struct EquationReadContext {
   int graphWidth = 0, graphHeight = 0;
   int dimension() const { return generation == FileGeneration::LP3D ? kSpace : kPlane; }
   // From the version this writer writes on, a file holds every block up to its entry
-  // list (plane) or "Plot3Dend" (space): an end before them is a file cut short. Older
+  // list (plane) or "Plot3Dend" (space), and nothing but empty lines after them: an end
+  // before them is a file cut short, a line after them one that shifted the rest. Older
   // files may end after any block.
   bool holdsEveryBlock() const { return version >= eqfile::kVersion; }
 };

@@ -2,6 +2,7 @@
 
 #include "formula/AnimationState.h"
 #include "formula/DocumentState.h"
+#include "formula/DocumentViewSettings.h"
 #include "formula/Records.h"
 #include "io/EquationFile.h"
 #include "io/EquationFileHost.h"
@@ -43,7 +44,7 @@ void WriteTraceSwitches(LineWriter& w) {
   w.Switch(modes.LocusOn, kTrueFalse);
 }
 
-void WritePlaneView(LineWriter& w) {
+void WritePlaneView(LineWriter& w, const DocumentViewSettings& view) {
   WriteTraceSwitches(w);
   w.Line(kCkind);
   w.Int(doc.CoordinateSystem);
@@ -53,11 +54,11 @@ void WritePlaneView(LineWriter& w) {
   w.Line(kLattice);
   w.Int(doc.GridSettings.color);
   w.Int(doc.GridSettings.thickness);
-  w.Line(doc.GridSettings.kind == kGridDense    ? kDense
-         : doc.GridSettings.kind == kGridNormal ? "true"
-                                                : "false");
+  w.Line(view.gridKind == kGridDense    ? kDense
+         : view.gridKind == kGridNormal ? "true"
+                                        : "false");
   if (doc.GridSettings.dashed) w.Line(kLdash);
-  w.Int(doc.AxisNumberPosition);
+  w.Int(view.axisNumberPosition);
   w.Line(kScale);
   w.Switch(doc.AxisTicksShown, kTrueFalse);
   if (doc.AxisTicksShown) w.Switch(doc.AxisNumbersShown, kTrueFalse);
@@ -103,12 +104,12 @@ void WriteTexts(LineWriter& w, const Tfuncprop& e) {
   for (const std::string& text : e.texts) w.Line(text);
 }
 
-void WriteSpaceEntry(LineWriter& w, const Tfuncprop& e) {
+void WriteSpaceEntry(LineWriter& w, const Tfuncprop& e, uint8_t penWidth) {
   WriteTexts(w, e);
   w.Switch(e.afterImage, kSpaceEntryFlag);
   w.Switch(e.shown, kSpaceEntryFlag);
   w.Int(e.color);
-  w.Int(e.penWidth);
+  w.Int(penWidth);
   w.Int(e.brushColor);
   switch (e.kind) {
     case kKindParametric:
@@ -133,7 +134,7 @@ void WriteSpaceEntry(LineWriter& w, const Tfuncprop& e) {
   }
 }
 
-void WritePlaneEntry(LineWriter& w, const Tfuncprop& e) {
+void WritePlaneEntry(LineWriter& w, const Tfuncprop& e, uint8_t penWidth) {
   WriteTexts(w, e);
   if (e.link != 0) {
     w.Line(kORI);
@@ -144,7 +145,7 @@ void WritePlaneEntry(LineWriter& w, const Tfuncprop& e) {
   if (e.shown == 0) w.Line("false");
   if (e.dashed == 1) w.Line(kDash);
   w.Int(e.color);
-  w.Int(e.penWidth);
+  w.Int(penWidth);
   if (e.noBoundary == 1) w.Line(kNbd);
   switch (e.kind) {
     case kKindExplicit:
@@ -182,16 +183,19 @@ void WritePlaneEntry(LineWriter& w, const Tfuncprop& e) {
   }
 }
 
-void WriteEntries(LineWriter& w, bool space) {
+void WriteEntries(LineWriter& w, bool space, const DocumentViewSettings& view) {
   w.Int(doc.EntryCount);
-  for (int i = 1; i <= doc.EntryCount; ++i)
-    space ? WriteSpaceEntry(w, doc.FigureTable[i]) : WritePlaneEntry(w, doc.FigureTable[i]);
+  for (int i = 1; i <= doc.EntryCount; ++i) {
+    const Tfuncprop& e = doc.FigureTable[i];
+    const uint8_t penWidth = i == 1 ? view.firstEntryPenWidth : e.penWidth;
+    space ? WriteSpaceEntry(w, e, penWidth) : WritePlaneEntry(w, e, penWidth);
+  }
 }
 
-void WriteSpaceBlock(LineWriter& w) {
+void WriteSpaceBlock(LineWriter& w, const DocumentViewSettings& view) {
   w.Int(doc.LineWidthSetting);
   WriteTraceSwitches(w);
-  w.Float(doc.ViewRange.YMax);
+  w.Float(view.view.YMax);
   w.Float(doc.CameraDistance);
   w.Float(doc.CameraTheta);
   w.Float(doc.CameraPhi);
@@ -205,7 +209,7 @@ void WriteSpaceBlock(LineWriter& w) {
   w.Switch(doc.RangeBoxShown, kTrueFalse);
   w.Switch(doc.PointPerpendicularsShown, kTrueFalse);
   w.Int(doc.SurfaceDrawMode + 1);
-  WriteEntries(w, true);
+  WriteEntries(w, true, view);
 }
 
 void WriteParameters(LineWriter& w) {
@@ -386,6 +390,8 @@ int StartingModeOfAnimationMode(int animationMode) {
 
 std::string WriteEquationFile(int startingMode) {
   const bool space = doc.Dimension == kSpace;
+  // The document's own view, also while a window shows the graph in another.
+  const DocumentViewSettings view = FileHost().DocumentOwnView().value_or(CurrentViewSettings());
   LineWriter w;
   w.Line(space ? kHeaderSpace : kHeaderPlane);
   w.Line(kVer);
@@ -397,7 +403,7 @@ std::string WriteEquationFile(int startingMode) {
   if (settings.BackgroundShown) w.Line(kBkimg);
   WriteMemo(w);
   WriteMacro(w);
-  if (!space) WritePlaneView(w);
+  if (!space) WritePlaneView(w, view);
   w.Line(kScrl);
   w.Int(FileHost().NavigatorScrollPosition());
   w.Line(kFont);
@@ -407,12 +413,12 @@ std::string WriteEquationFile(int startingMode) {
   w.Int(doc.PointLabelFontCustom);
   WriteFont(w, doc.PointLabelFont);
   if (space) {
-    WriteSpaceBlock(w);
+    WriteSpaceBlock(w, view);
   } else {
-    w.Float(doc.ViewRange.XMin);
-    w.Float(doc.ViewRange.XMax);
-    w.Float(doc.ViewRange.YMin);
-    w.Float(doc.ViewRange.YMax);
+    w.Float(view.view.XMin);
+    w.Float(view.view.XMax);
+    w.Float(view.view.YMin);
+    w.Float(view.view.YMax);
   }
   WriteParameters(w);
   WriteLabels(w);
@@ -424,7 +430,7 @@ std::string WriteEquationFile(int startingMode) {
     w.Line(kPlot3Dend);
   } else {
     WriteIntervalBlock(w);
-    WriteEntries(w, false);
+    WriteEntries(w, false, view);
   }
   return w.Bytes();
 }

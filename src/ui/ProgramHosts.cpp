@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "animate/AfterImageTraces.h"
+#include "animate/CalculusWindowModel.h"
 #include "animate/CalculusWindows.h"
 #include "animate/MacroRuns.h"
 #include "animate/ParameterPanelModel.h"
@@ -114,6 +115,11 @@ int ProgramFileHost::NavigatorScrollPosition() { return lpnavi ? lpnavi->ScrollP
 
 void ProgramFileHost::RefreshGraphWindowMode() {
   if (graph) graph->RefreshGraphWindowMode();
+}
+
+std::optional<DocumentViewSettings> ProgramFileHost::DocumentOwnView() {
+  const CalculusWindowModel* calculus = CurrentCalculusModel();
+  return calculus ? calculus->DocumentOwnView() : std::nullopt;
 }
 
 QImage ProgramFileHost::BackgroundPicture() {

@@ -54,6 +54,7 @@ class ProgramFileHost : public EquationFileHost {
  public:
   int NavigatorScrollPosition() override;
   void RefreshGraphWindowMode() override;
+  std::optional<DocumentViewSettings> DocumentOwnView() override;
   QImage BackgroundPicture() override;
   std::filesystem::path DemoFolder() override;
   void SetCaptionFileName(const std::filesystem::path& fileName) override;

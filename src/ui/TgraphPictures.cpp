@@ -100,6 +100,7 @@ bool Tgraph::LoadBackgroundPicture(const std::filesystem::path& name, std::strin
     return false;
   }
   settings.BackgroundShown = 1;
+  settings.BackgroundPictureFile = name.string();
   doc.BackgroundDirty = 1;
   return true;
 }
@@ -107,6 +108,7 @@ bool Tgraph::LoadBackgroundPicture(const std::filesystem::path& name, std::strin
 void Tgraph::ClearBackgroundPicture() {
   settings.BackgroundShown = 0;
   ::renderState.BackgroundPicture = TBitmap();
+  settings.BackgroundPictureFile.clear();
   doc.BackgroundDirty = 1;
   navigator_.ReleaseBackgroundButton();
 }

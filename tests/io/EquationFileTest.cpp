@@ -114,6 +114,63 @@ TEST(LineReaderTest, RequireRefusesCountsBeyondTheRestOfTheFile) {
   }
 }
 
+// Older files: a line that is none of a field's spellings counts as its default. Files of
+// the current version spell every switch and choice the writer's way, so there such a
+// line is a line out of place.
+TEST(LineReaderTest, SpellingsOfSwitchesAndChoices) {
+  for (const bool required : {false, true}) {
+    SCOPED_TRACE(required ? "required" : "older file");
+    LineReader in("True\r\nFalse\r\ndense\r\ntrue\r\nx\r\n");
+    if (required) in.RequireKnownSpellings();
+    EXPECT_TRUE(in.TakeSwitch(kPlaneEntryFlag));
+    EXPECT_FALSE(in.TakeSwitch(kPlaneEntryFlag));
+    EXPECT_EQ(in.TakeChoice({"false", "true", "dense"}), 2);
+    if (!required) {
+      EXPECT_FALSE(in.TakeSwitch(kSpaceEntryFlag));  // "true" is not "True"
+      EXPECT_EQ(in.TakeChoice({"no", "cont"}, 1), 1);
+      continue;
+    }
+    for (const int line : {4, 5}) {
+      try {
+        line == 4 ? static_cast<void>(in.TakeSwitch(kSpaceEntryFlag)) : static_cast<void>(in.TakeChoice({"no", "cont"}));
+        ADD_FAILURE() << line;
+      } catch (const ReadError& e) {
+        EXPECT_EQ(e.line(), line);
+        EXPECT_EQ(e.kind(), ReadError::Kind::BadValue);
+        EXPECT_STREQ(e.what(), line == 4 ? "「True」か「false」が必要です" : "「no」か「cont」が必要です");
+      }
+      in.Skip();
+    }
+  }
+}
+
+// A key the version always writes, and the end after the last field.
+TEST(LineReaderTest, RequiredKeysAndNothingLeftOver) {
+  LineReader in("Interval\r\n1\r\n\r\n\r\n");
+  EXPECT_NO_THROW(in.RequireKey("Interval"));
+  try {
+    in.RequireKey("Interval");
+    ADD_FAILURE();
+  } catch (const ReadError& e) {
+    EXPECT_EQ(e.line(), 2);
+    EXPECT_EQ(e.kind(), ReadError::Kind::BadValue);
+  }
+  try {
+    in.RequireNothingLeft();
+    ADD_FAILURE();
+  } catch (const ReadError& e) {
+    EXPECT_EQ(e.line(), 2);
+  }
+  in.Skip();
+  EXPECT_NO_THROW(in.RequireNothingLeft());  // empty lines may close a file
+  try {
+    in.RequireKey("Plot3Dend");
+    ADD_FAILURE();
+  } catch (const ReadError& e) {
+    EXPECT_EQ(e.kind(), ReadError::Kind::Truncated);
+  }
+}
+
 TEST(UpgradePassTest, OlderFormulaTextsByVersion) {
   struct Case {
     int version;

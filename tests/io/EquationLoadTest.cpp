@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,62 @@ TEST_F(EquationLoadTest, AFailedLoadKeepsWhatWasReadButNotTheName) {
   EXPECT_TRUE(host.Called("CompileMacro"));
   EXPECT_FALSE(host.Called("RunMacroOnload"));
   EXPECT_FALSE(host.Called("SavePointPositions"));
+}
+
+// A file whose lines no longer line up is refused, never read as a smaller document.
+// Every demo, as this program saves it, with any one line deleted and with any one line
+// doubled, either stops with the line-numbered message (and keeps no file name, so no
+// later save proposes it) or loads whole. Whole: saving what was loaded gives the
+// original's saved bytes, or the variant's own bytes (the line was one the writer leaves
+// out when its switch is off, so the variant is itself a document this program writes,
+// read line for line).
+TEST_F(EquationLoadTest, AFileWithALineDeletedOrDoubledIsRefusedOrReadWhole) {
+  const std::filesystem::path demo = std::filesystem::path(LP_SOURCE_DIR) / "data/demo";
+  auto load = [](const std::string& bytes) {
+    ResetProgramStateForTest();
+    settings.CurrentFileName = "/d/earlier.lpw";
+    return LoadEquationFileBytes(kName, bytes);
+  };
+  // As the navigator's save writes what is open.
+  auto saved = [] { return WriteEquationFile(StartingModeOfAnimationMode(modes.AnimationMode)); };
+  int files = 0, refused = 0;
+  for (const auto& item : std::filesystem::directory_iterator(demo)) {
+    if (item.path().extension() != ".lpw") continue;
+    ++files;
+    std::ifstream in(item.path(), std::ios::binary);
+    ASSERT_TRUE(load(std::string(std::istreambuf_iterator<char>(in), {})).ok) << item.path();
+    const std::string originalSaved = saved();
+    const std::vector<std::string> demoLines = SplitLines(originalSaved);
+    for (size_t i = 0; i < demoLines.size(); ++i) {
+      for (const bool doubled : {false, true}) {
+        std::vector<std::string> variantLines = demoLines;
+        if (doubled) {
+          variantLines.insert(variantLines.begin() + static_cast<std::ptrdiff_t>(i), demoLines[i]);
+        } else {
+          variantLines.erase(variantLines.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        const std::string variant = JoinLines(variantLines);
+        const EquationFileResult result = load(variant);
+        const std::string what = item.path().filename().string() + (doubled ? " doubled" : " without") +
+                                 " line " + std::to_string(i + 1) + " \"" + demoLines[i] + "\"";
+        if (result.ok) {
+          const std::string back = saved();
+          ASSERT_TRUE(back == originalSaved || back == variant) << what << " loaded as another document";
+          continue;
+        }
+        ++refused;
+        const bool header = i == 0 && !doubled;
+        ASSERT_NE(result.message.find(header ? "数式ファイルではありません" : " 行目で読み込みを中止しました"),
+                  std::string::npos)
+            << what << ": " << result.message;
+        ASSERT_TRUE(header ? settings.CurrentFileName == "/d/earlier.lpw" : settings.CurrentFileName.empty())
+            << what;
+      }
+    }
+  }
+  EXPECT_GT(files, 10);
+  EXPECT_GT(refused, 0);
+  ResetProgramStateForTest();
 }
 
 TEST_F(EquationLoadTest, AMissingFileRunsOnlyTheClosingSteps) {

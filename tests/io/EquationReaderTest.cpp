@@ -246,6 +246,32 @@ TEST_F(EquationReaderTest, LP5AtVersion590) {
   EXPECT_EQ(doc.FigureTable[5].option64, 2);
 }
 
+// What marks a file of the current version as out of line is read from older files as
+// before: a missing interval block, lines after the last entry, and a switch spelt in
+// another way (which counts as off).
+TEST_F(EquationReaderTest, OlderFilesKeepTheirLooserLayout) {
+  const std::string file = LP5File(590);
+  const size_t interval = file.find("Interval\r\n"), count = file.find("\r\n5\r\n1\r\nx^2\r\n", interval);
+  ASSERT_NE(count, std::string::npos);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"without its interval block", file.substr(0, interval) + file.substr(count + 2)},
+      {"with lines after the last entry", file + "left\r\nover\r\n"},
+      {"with a flag spelt otherwise", file.substr(0, count) + "\r\n5\r\n1\r\nx^2\r\n\r\n\r\n\r\n\r\nyes" +
+                                          file.substr(count + 25)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProgramStateForTest();
+    const EquationFileResult result = Load(c.bytes);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(doc.EntryCount, 5);
+  }
+  EXPECT_EQ(doc.FigureTable[1].option32, 0);
+}
+
 // Files older than the current version may end after any block; from it on, the end of
 // the file before the entry list is a file cut short.
 TEST_F(EquationReaderTest, OnlyOlderFilesMayEndEarly) {

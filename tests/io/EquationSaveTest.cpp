@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "FakeFileHost.h"
 #include "SampleDocuments.h"
@@ -91,6 +92,95 @@ TEST_F(EquationSaveTest, TheBackgroundPictureTravelsBesideTheFile) {
   EXPECT_EQ(settings.BackgroundShown, 0);
   EXPECT_TRUE(host.Called("ClearBackgroundPicture"));
   EXPECT_EQ(doc.EntryCount, 14);
+}
+
+// A picture with detail in every pixel, which JPEG cannot keep exactly.
+QImage Pattern(int seed) {
+  QImage image(48, 32, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y, qRgb((x * 37 + seed) % 256, (y * 53 + x * 11) % 256, (x * y + seed * 7) % 256));
+  return image;
+}
+
+// The graph window shows a picture from a file as it decodes it.
+QImage Decoded(const std::filesystem::path& file) { return QImage(QString::fromStdString(file.string())); }
+
+// Opening a document and saving it again keeps its picture file as it is: the picture is
+// not encoded again from what was decoded, so it does not lose quality save by save.
+TEST_F(EquationSaveTest, AnUnchangedPictureIsKeptByteForByte) {
+  const std::filesystem::path file = folder / "lesson.lpw", jpg = folder / "lesson.jpg";
+  settings.BackgroundShown = 1;
+  host.picture = Pattern(1);
+  ASSERT_TRUE(SaveEquationFileAs(file, kStartPlain).ok);
+  const std::string jpeg = FileBytes(jpg);
+  ASSERT_EQ(jpeg.substr(0, 2), "\xFF\xD8");
+  for (int save = 1; save <= 3; ++save) {
+    SCOPED_TRACE(save);
+    ResetProgramStateForTest();
+    ASSERT_TRUE(LoadEquationFile(file).ok);
+    ASSERT_EQ(settings.BackgroundShown, 1);
+    host.picture = Decoded(jpg);
+    ASSERT_TRUE(SaveEquationFileAs(file, kStartPlain).ok);
+    EXPECT_EQ(FileBytes(jpg), jpeg);
+  }
+}
+
+// The save dialog asks about the equation file only; the picture beside it asks for
+// itself before it replaces a file that this document did not read or write.
+TEST_F(EquationSaveTest, ThePictureAsksBeforeReplacingAFileThatIsNotTheDocumentsOwn) {
+  const std::filesystem::path file = folder / "lesson.lpw", jpg = folder / "lesson.jpg";
+  std::vector<std::filesystem::path> asked;
+  auto answer = [&asked](bool yes) {
+    return [&asked, yes](const std::filesystem::path& picture) {
+      asked.push_back(picture);
+      return yes;
+    };
+  };
+  auto showPicture = [this](const char* chosen, int seed) {
+    settings.BackgroundShown = 1;
+    settings.BackgroundPictureFile = (folder / chosen).string();
+    host.picture = Pattern(seed);
+  };
+  std::ofstream(jpg, std::ios::binary) << "another picture";
+  showPicture("photo.png", 1);
+  settings.CurrentFileName = "/d/earlier.lpw";
+
+  EquationFileResult result = SaveEquationFileAs(file, kStartPlain, answer(false));
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_EQ(asked, std::vector<std::filesystem::path>{jpg});
+  EXPECT_EQ(FileBytes(jpg), "another picture");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(settings.CurrentFileName, "/d/earlier.lpw");
+
+  ASSERT_TRUE(SaveEquationFileAs(file, kStartPlain, answer(true)).ok);
+  EXPECT_EQ(FileBytes(jpg).substr(0, 2), "\xFF\xD8");
+
+  // Now it is the document's own: another picture replaces it without a question.
+  asked.clear();
+  const std::string first = FileBytes(jpg);
+  showPicture("sunset.png", 2);
+  ASSERT_TRUE(SaveEquationFileAs(file, kStartPlain, answer(false)).ok);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_NE(FileBytes(jpg), first);
+
+  // A copy beside another's picture asks again, and so does a new document over the file.
+  std::ofstream(folder / "copy.jpg", std::ios::binary) << "another picture";
+  EXPECT_TRUE(SaveEquationFileAs(folder / "copy.lpw", kStartPlain, answer(false)).cancelled);
+  settings.CurrentFileName.clear();
+  showPicture("photo.png", 1);
+  EXPECT_TRUE(SaveEquationFileAs(file, kStartPlain, answer(false)).cancelled);
+  EXPECT_EQ(asked, (std::vector<std::filesystem::path>{folder / "copy.jpg", jpg}));
+
+  // The command asks through the dialogs; "no" cancels without a message.
+  platform::FakeDialogs dialogs;
+  dialogs.fileAnswers.push_back(file);
+  result = SaveEquationFile(kStartPlain, dialogs);
+  EXPECT_TRUE(result.cancelled);
+  ASSERT_EQ(dialogs.calls.size(), 2u);
+  EXPECT_EQ(dialogs.calls[1].kind, platform::FakeDialogs::Kind::Ask);
+  EXPECT_EQ(dialogs.calls[1].text, "lesson.jpg は既にあります。背景画像で置き換えますか?");
 }
 
 TEST_F(EquationSaveTest, TheSaveCommandAsksForTheName) {

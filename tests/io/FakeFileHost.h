@@ -60,9 +60,14 @@ class FakeFileHost : public EquationFileHost {
   bool LoadBackgroundPicture(const std::filesystem::path& fileName) override {
     loadedPictures.push_back(fileName);
     Log("LoadBackgroundPicture");
-    return pictureLoads && std::filesystem::exists(fileName);
+    if (!pictureLoads || !std::filesystem::exists(fileName)) return false;
+    settings.BackgroundPictureFile = fileName.string();
+    return true;
   }
-  void ClearBackgroundPicture() override { Log("ClearBackgroundPicture"); }
+  void ClearBackgroundPicture() override {
+    settings.BackgroundPictureFile.clear();
+    Log("ClearBackgroundPicture");
+  }
   void SetNavigatorScrollPosition(int position) override { scroll = position; }
 
   void RestoreGraphWindow(int width, int height) override {
