@@ -1,6 +1,7 @@
 #include "animate/MacroCompiler.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "animate/MacroLanguage.h"
 #include "animate/MacroStatementReader.h"
@@ -69,7 +70,7 @@ class Compiler {
       }
       if (kind == kMacroNoKeyword) continue;
       if (kind != kSub) Fail(kMacroBadProcedure, i);
-      Tpromacro* record = ReadHeader(AfterWord(text), i, tagged, program.procedures);
+      Tpromacro* record = ReadHeader(AfterWord(text), i, tagged);
       *tail = record;
       tail = &record->next;
       const int end = FindEndSub(i);
@@ -80,15 +81,15 @@ class Compiler {
     }
   }
 
-  Tpromacro* ReadHeader(std::string_view rest, int line, std::array<bool, 10>& tagged, const Tpromacro* earlier) {
+  Tpromacro* ReadHeader(std::string_view rest, int line, std::array<bool, 10>& tagged) {
     const size_t open = rest.find('(');
     if (open == std::string_view::npos) Fail(kMacroBadProcedure, line);
     const std::string name = rtl::Trim(rest.substr(0, open));
     if (name.empty()) Fail(kMacroNoName, line);
     const size_t close = rest.find(')', open);
     if (close == std::string_view::npos) Fail(kMacroBadProcedure, line);
-    for (const Tpromacro* p = earlier; p; p = p->next)
-      if (rtl::LowerCase(p->name) == rtl::LowerCase(name)) Fail(kMacroDuplicate, line);
+    // Names compare without case; each is lowered once, not again at every later header.
+    if (!names_.insert(rtl::LowerCase(name)).second) Fail(kMacroDuplicate, line);
     const std::string tag = rtl::Trim(rest.substr(close + 1));
     int32_t number = -1;
     if (!tag.empty()) {
@@ -176,6 +177,7 @@ class Compiler {
   int line_ = 0;
   std::vector<int> topLevel_;
   std::vector<Procedure> procedures_;
+  std::unordered_set<std::string> names_;  // the procedures' names so far, lower case
 };
 
 }  // namespace

@@ -40,6 +40,9 @@ class ProgramCache {
 
 struct Tfrec {
   int32_t code = 0;
+  // TreeHasRelation's answer for this subtree, as TreeEdits() * 2 + answer: it holds while no
+  // tree has changed since it was found.
+  mutable uint64_t relationMark = 0;
   Extended value = 0;
   Extended prevValue = 0;
   std::string text;

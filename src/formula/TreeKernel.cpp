@@ -13,10 +13,27 @@ bool TreeContainsCode(const Tfrec* tree, int32_t code) {
   return false;
 }
 
+// The answer is kept on every node it was found for: the evaluator asks it of each
+// undefined factor of a product, and in a long product each factor holds the next one.
 bool TreeHasRelation(const Tfrec* tree) {
-  for (; tree; tree = tree->left)
-    if (tree->code < 0 || TreeHasRelation(tree->right)) return true;
-  return false;
+  const uint64_t now = TreeEdits();
+  bool found = false;
+  const Tfrec* end = tree;
+  for (; end; end = end->left) {
+    if (end->relationMark >> 1 == now) {
+      found = end->relationMark & 1;
+      break;
+    }
+    if (end->code < 0 || TreeHasRelation(end->right)) {
+      found = true;
+      break;
+    }
+  }
+  // Every node down to where the walk ended has the same answer.
+  const uint64_t mark = now << 1 | (found ? 1 : 0);
+  for (const Tfrec* t = tree; t != end; t = t->left) t->relationMark = mark;
+  if (end) end->relationMark = mark;
+  return found;
 }
 
 void ReplaceNodeKind(Tfrec* tree, int32_t oldCode, int32_t newCode) {

@@ -6,7 +6,8 @@
 
 // Some node has the code (plain search).
 bool TreeContainsCode(const Tfrec* tree, int32_t code);
-// Some node has a negative (relation) code.
+// Some node has a negative (relation) code. The answers are kept on the nodes until a tree
+// changes (TreeEdits), so that asking again costs nothing.
 bool TreeHasRelation(const Tfrec* tree);
 // Every node with the old code gets the new code; children are kept.
 void ReplaceNodeKind(Tfrec* tree, int32_t oldCode, int32_t newCode);

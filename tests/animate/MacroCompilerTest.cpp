@@ -168,6 +168,48 @@ TEST_F(MacroTest, HandlersOnloadAndProceduresCompileToTheirRecords) {
   EXPECT_EQ(Ints(branch->elseBody), (std::vector<int>{1}));
 }
 
+// Procedure names are compared without case, after trimming, against every earlier
+// header however far back; the parameters do not count.
+TEST_F(MacroTest, AProcedureNameIsTakenOnceWhateverItsCase) {
+  std::string many;
+  for (int i = 0; i < 2000; ++i) many += "sub Step" + std::to_string(i) + "(a)\nend sub\n";
+  const CompileCase cases[] = {
+      {"sub go1()\nend sub\nsub go2()\nend sub\nsub Go10()\nend sub\nsub go_1()\nend sub", -1, 0},
+      {"sub 開始()\nend sub\nsub 終了()\nend sub", -1, 0},
+      {"sub Go()\nend sub\nsub other()\nend sub\nsub gO()\nend sub", kMacroDuplicate, 5},
+      {"sub go ()\nend sub\nsub go()\nend sub", kMacroDuplicate, 3},
+      {"sub f(a)\nend sub\nsub F(a,b)\nend sub", kMacroDuplicate, 3},
+      {"sub f()\nend sub\nsub F() #12\nend sub", kMacroDuplicate, 3},  // before the tag is read
+      {"sub 開始()\nend sub\nsub 開始()\nend sub", kMacroDuplicate, 3},
+  };
+  for (const CompileCase& c : cases) {
+    SCOPED_TRACE(c.source);
+    const MacroCompileResult r = Compile(c.source);
+    EXPECT_EQ(r.ok, c.code < 0);
+    if (c.code < 0) continue;
+    EXPECT_EQ(r.MacroErrorCode, c.code);
+    EXPECT_EQ(r.MacroErrorLine + 1, c.line);
+  }
+  EXPECT_TRUE(Compile(many + "sub last()\nend sub").ok);
+  const MacroCompileResult r = Compile(many + "sub STEP1234()\nend sub");
+  EXPECT_EQ(r.MacroErrorCode, kMacroDuplicate);
+  EXPECT_EQ(r.MacroErrorLine + 1, 4001);
+}
+
+TEST_F(MacroTest, ACallFindsItsProcedureWhateverTheCase) {
+  ASSERT_TRUE(Compile("sub Go(a)\nend sub\nsub Other()\nend sub\nsub main()\nGO(1)\ncall other()\nCALL go(2)\nend sub\n"
+                      "onload OTHER()")
+                  .ok);
+  const Tpromacro* main = settings.MacroProgram.procedures->next->next;
+  std::vector<int> called;
+  for (const Tcommand* c = main->body; c; c = c->next) {
+    EXPECT_EQ(c->kind, kCall);
+    called.push_back(c->arg);
+  }
+  EXPECT_EQ(called, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(settings.MacroProgram.onload->arg, 2);
+}
+
 TEST_F(MacroTest, AnAssignmentTakesTheOneTokenAfterTheEqualsSign) {
   ASSERT_TRUE(Compile("sub go()\na = 2 + 3\nlet b=Sum(i=[1,3],i)\nend sub").ok);
   Tcommand* let = settings.MacroProgram.procedures->body;

@@ -143,6 +143,78 @@ TEST_F(EvaluatorTest, ConditionsRestrictTheDomain) {
   }
 }
 
+// n factors joined by "*".
+std::string Factors(const std::string& factor, int n) {
+  std::string text = factor;
+  for (int k = 1; k < n; ++k) text += "*" + factor;
+  return text;
+}
+
+// Long products follow the same rules as short ones: an error of a factor is a restriction
+// when the undefined product beside it holds a condition anywhere, however deep; without
+// one the error stays. Chains both shorter and longer than the evaluator's recursion limit,
+// evaluated along a curve as a sampler does.
+TEST_F(EvaluatorTest, LongProductsRestrictOrFailAsShortOnes) {
+  doc.DefinedConstantTexts[1] = "2";
+  doc.DefinedConstantCount = 1;
+  struct Case {
+    std::string text;
+    bool okAtMinusOne;  // EvalOK at x = -1 (never drawable there)
+    Extended atFour;    // the value at x = 4 (0: undefined there)
+  };
+  for (const int n : {3, 100}) {
+    const std::string roots = Factors("sqrt(x)", n);
+    const Extended power = std::ldexp(1.0L, n);
+    const Case cases[] = {
+        {roots, false, power},
+        {"(x>0)*" + roots, true, power},
+        {roots + "*(x>0)", true, power},
+        {Factors("sqrt(x)", n / 2) + "*(x>0)*" + Factors("sqrt(x)", n - n / 2), true, power},
+        {"sqrt((x>0)*x)*" + roots, true, 2 * power},  // the condition under a function
+        {"(x<0)*" + roots, true, 0},   // held by an undefined product, even a true one counts
+        {roots + "*(x<0)", false, 0},  // a true condition on the right hides nothing
+        {"(x>0)*Q1*" + roots + "*Q1", true, 4 * power},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << n << " factors: " << c.text.substr(0, 60));
+      SampledTree t(c.text);
+      ASSERT_NE(t.root(), nullptr);
+      for (const Extended x : {4.0L, -1.0L, -2.0L, 4.0L, -1.0L}) {
+        doc.DefinedConstantDirty[1] = 1;
+        const Outcome r = t.At(x);
+        if (x < 0) {
+          EXPECT_EQ(r.ok, c.okAtMinusOne) << static_cast<double>(x);
+          EXPECT_FALSE(r.drawable) << static_cast<double>(x);
+          EXPECT_EQ(r.value, 0);
+        } else {
+          EXPECT_EQ(r.drawable, c.atFour != 0);
+          EXPECT_EQ(r.value, c.atFour);
+        }
+      }
+    }
+  }
+}
+
+// A factor that becomes a condition, or stops being one, after the tree was evaluated.
+TEST_F(EvaluatorTest, AProductFollowsAChangedFactor) {
+  SampledTree t("sqrt(x)*sqrt(x)*sqrt(x)");
+  EXPECT_FALSE(t.At(-1).ok);
+  Tfrec* middle = t.root()->left;
+  Tfrec* old = middle->right;
+  middle->right = NewBinaryNode(node::Greater, NewLeafNode(node::VarX, 3), NewNumberNode(3, 0), 3);
+  DisposeTree(old);
+  for (int k = 0; k < 3; ++k) {
+    const Outcome r = t.At(-1);
+    EXPECT_TRUE(r.ok);
+    EXPECT_FALSE(r.drawable);
+  }
+  old = middle->right;
+  middle->right = NewUnaryNode(node::Sqrt, NewLeafNode(node::VarX, 3), 3);
+  DisposeTree(old);
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(t.At(-1).ok);
+  EXPECT_EQ(t.At(4).value, 8);
+}
+
 TEST_F(EvaluatorTest, ATextThatDoesNotParseIsNoValidZero) {
   EXPECT_TRUE(EvaluateUtf8("1+1").drawable);
   const Outcome r = EvaluateUtf8("x+");

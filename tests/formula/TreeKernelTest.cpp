@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "TreePrint.h"
 #include "formula/Parser.h"
 #include "formula/TreeKernel.h"
@@ -28,6 +30,41 @@ TEST_F(TreeKernelTest, SearchesForCodesAndRelations) {
   EXPECT_FALSE(TreeContainsCode(nullptr, node::VarX));
   EXPECT_FALSE(TreeHasRelation(nullptr));
   DisposeTree(t);
+}
+
+// The search keeps its answers on the nodes; they must follow every change of the tree.
+TEST_F(TreeKernelTest, TheRelationSearchFollowsChangesToTheTree) {
+  Tfrec* t = Tree("a*b*c*d");
+  Tfrec* inner = t->left->left;  // a*b
+  EXPECT_FALSE(TreeHasRelation(inner));
+  EXPECT_FALSE(TreeHasRelation(t));
+  // b becomes a relation: the node asked before and every node above it now hold one.
+  Tfrec* b = inner->right;
+  inner->right = NewBinaryNode(node::Greater, NewLeafNode(node::VarX, 2), NewNumberNode(2, 0), 2);
+  DisposeTree(b);
+  EXPECT_TRUE(TreeHasRelation(t));
+  EXPECT_TRUE(TreeHasRelation(inner));
+  EXPECT_TRUE(TreeHasRelation(t->left));
+  EXPECT_FALSE(TreeHasRelation(inner->left));
+  // And back.
+  Tfrec* relation = inner->right;
+  inner->right = NewLeafNode(node::VarA, 2);
+  DisposeTree(relation);
+  EXPECT_FALSE(TreeHasRelation(t->left));
+  EXPECT_FALSE(TreeHasRelation(t));
+  DisposeTree(t);
+
+  // Asked from the inside out and from the outside in, deep on either side.
+  for (const char* text : {"(x>1)*b*c*d", "a*b*sin(x*(y>1))*d", "a*(b*(c*(d<>1)))"}) {
+    Tfrec* u = Tree(text);
+    std::vector<const Tfrec*> spine;
+    for (const Tfrec* n = u; n; n = n->left) spine.push_back(n);
+    for (auto n = spine.rbegin(); n != spine.rend(); ++n)
+      EXPECT_EQ(TreeHasRelation(*n), TreeContainsCode(*n, node::Greater) || TreeContainsCode(*n, node::NotEqual))
+          << text;
+    EXPECT_TRUE(TreeHasRelation(u->right) || TreeHasRelation(u->left)) << text;
+    DisposeTree(u);
+  }
 }
 
 TEST_F(TreeKernelTest, RenamingAndShiftingCodes) {
