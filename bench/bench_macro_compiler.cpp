@@ -1,9 +1,10 @@
 // links: animate benchmark
 // Compiling a macro as every load and every change of an entry does: 20000 procedures of
-// three lines each, named in mixed case ("sub Step123(a)", "a=a+1", "end sub"). Beside it,
-// as the reference, a macro of as many lines in one procedure, whose cost is its statements
-// alone. Both must grow with the length of the macro only, so their ratio stays near 1 at
-// any length. After the runs the times and the ratio are printed.
+// three lines each, named in mixed case ("sub Step123(a)", "a=a+1", "end sub"), and as
+// many again where each one calls the one before it in another case ("STEP122(a)").
+// Beside them, as the reference, a macro of as many lines in one procedure, whose cost is
+// its statements alone. All must grow with the length of the macro only, so their ratios
+// stay near 1 at any length. After the runs the times and the ratios are printed.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,6 +26,16 @@ std::vector<std::string> ManyProcedures() {
   for (int i = 0; i < Procedures; ++i) {
     lines.push_back("sub Step" + std::to_string(i) + "(a)");
     lines.push_back("a=a+1");
+    lines.push_back("end sub");
+  }
+  return lines;
+}
+
+std::vector<std::string> ProceduresCallingTheOneBefore() {
+  std::vector<std::string> lines;
+  for (int i = 0; i < Procedures; ++i) {
+    lines.push_back("sub Step" + std::to_string(i) + "(a)");
+    lines.push_back(i == 0 ? "a=a+1" : "STEP" + std::to_string(i - 1) + "(a)");
     lines.push_back("end sub");
   }
   return lines;
@@ -58,17 +69,23 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(3)
       ->DisplayAggregatesOnly();
+  benchmark::RegisterBenchmark("calls", Compile, ProceduresCallingTheOneBefore)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(3)
+      ->DisplayAggregatesOnly();
   benchmark::Initialize(&argc, argv);
   MedianTimeReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   const auto one = reporter.times.find("one-procedure");
   const auto many = reporter.times.find("procedures");
-  if (one != reporter.times.end() && many != reporter.times.end()) {
+  const auto calls = reporter.times.find("calls");
+  if (one != reporter.times.end() && many != reporter.times.end() && calls != reporter.times.end()) {
     std::printf("\nms per compilation of %d lines\n", Lines);
     std::printf("%-28s %10s %7s\n", "", "ms", "ratio");
     std::printf("%-28s %10.1f %7s\n", "one procedure", one->second, "");
     std::printf("%-28s %10.1f %7.2f\n", "one procedure in 3 lines", many->second, many->second / one->second);
+    std::printf("%-28s %10.1f %7.2f\n", "each calling the one before", calls->second, calls->second / one->second);
   }
   benchmark::Shutdown();
   return 0;

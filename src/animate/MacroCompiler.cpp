@@ -1,7 +1,6 @@
 #include "animate/MacroCompiler.h"
 
 #include <array>
-#include <unordered_set>
 
 #include "animate/MacroLanguage.h"
 #include "animate/MacroStatementReader.h"
@@ -42,11 +41,11 @@ class Compiler {
     ReadHeaders(program);
     ReadOnload(program);
     ReadHandlers(program);
-    for (const Procedure& p : procedures_) MacroStatementReader(lines_, program.procedures, 1).ReadBody(p.first, p.last);
+    for (const Procedure& p : procedures_) MacroStatementReader(lines_, names_, 1).ReadBody(p.first, p.last);
     Tpromacro* record = program.procedures;
     for (const Procedure& p : procedures_) {
       line_ = p.header;
-      record->body = MacroStatementReader(lines_, program.procedures, 2).ReadBody(p.first, p.last);
+      record->body = MacroStatementReader(lines_, names_, 2).ReadBody(p.first, p.last);
       record = record->next;
     }
   }
@@ -88,8 +87,10 @@ class Compiler {
     if (name.empty()) Fail(kMacroNoName, line);
     const size_t close = rest.find(')', open);
     if (close == std::string_view::npos) Fail(kMacroBadProcedure, line);
-    // Names compare without case; each is lowered once, not again at every later header.
-    if (!names_.insert(rtl::LowerCase(name)).second) Fail(kMacroDuplicate, line);
+    // Names compare without case; each is lowered once, not again at every later header
+    // or call.
+    const auto named = names_.try_emplace(rtl::LowerCase(name));
+    if (!named.second) Fail(kMacroDuplicate, line);
     const std::string tag = rtl::Trim(rest.substr(close + 1));
     int32_t number = -1;
     if (!tag.empty()) {
@@ -111,6 +112,7 @@ class Compiler {
       *params = NewValueNode(v.value, 0);
       params = &(*params)->next;
     }
+    named.first->second = {static_cast<int32_t>(procedures_.size()) + 1, record};
     return record;
   }
 
@@ -132,9 +134,9 @@ class Compiler {
   }
 
   // A statement checked, then built.
-  Tcommand* ReadStatement(const TMacroProgram& program, std::string_view text, int line) {
-    MacroStatementReader(lines_, program.procedures, 1).ReadLineStatement(text, line);
-    return MacroStatementReader(lines_, program.procedures, 2).ReadLineStatement(text, line);
+  Tcommand* ReadStatement(std::string_view text, int line) {
+    MacroStatementReader(lines_, names_, 1).ReadLineStatement(text, line);
+    return MacroStatementReader(lines_, names_, 2).ReadLineStatement(text, line);
   }
 
   void ReadOnload(TMacroProgram& program) {
@@ -144,7 +146,7 @@ class Compiler {
       if (program.onload) Fail(kMacroSyntax, i);
       const std::string_view statement = AfterWord(lines_[i]);
       if (statement.empty()) Fail(kMacroMissing, i);
-      program.onload = ReadStatement(program, statement, i);
+      program.onload = ReadStatement(statement, i);
     }
   }
 
@@ -168,7 +170,7 @@ class Compiler {
         *vars = NewValueNode(v.value, 0);
         vars = &(*vars)->next;
       }
-      handler->commands = ReadStatement(program, TextAfterTokens(rest, 2), i);
+      handler->commands = ReadStatement(TextAfterTokens(rest, 2), i);
     }
   }
 
@@ -177,7 +179,7 @@ class Compiler {
   int line_ = 0;
   std::vector<int> topLevel_;
   std::vector<Procedure> procedures_;
-  std::unordered_set<std::string> names_;  // the procedures' names so far, lower case
+  MacroProcedureNames names_;  // the procedures read so far
 };
 
 }  // namespace

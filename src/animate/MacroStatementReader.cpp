@@ -107,8 +107,8 @@ std::string_view TextAfterTokens(std::string_view text, int n) {
   return text;
 }
 
-MacroStatementReader::MacroStatementReader(const std::vector<std::string>& lines, const Tpromacro* procedures,
-                                           int mode)
+MacroStatementReader::MacroStatementReader(const std::vector<std::string>& lines,
+                                           const MacroProcedureNames& procedures, int mode)
     : lines_(lines), procedures_(procedures), mode_(mode) {}
 
 void MacroStatementReader::Fail(int32_t code, int line) const { throw MacroCompileError{code, line}; }
@@ -374,17 +374,12 @@ Tcommand* MacroStatementReader::ReadCall(std::string_view text, int line, std::s
   if (open == std::string_view::npos) Fail(kMacroSyntax, line);
   const size_t close = ClosingParenthesis(text, open);
   if (close == std::string_view::npos) Fail(kMacroSyntax, line);
-  const std::string name = rtl::LowerCase(Trimmed(text.substr(0, open)));
+  const auto called = procedures_.find(rtl::LowerCase(Trimmed(text.substr(0, open))));
   const std::vector<std::string> args = TrimmedArguments(text.substr(open + 1, close - open - 1));
-  int position = 0;
-  const Tpromacro* called = nullptr;
-  for (const Tpromacro* p = procedures_; p && !called; p = p->next) {
-    ++position;
-    if (rtl::LowerCase(p->name) == name) called = p;
-  }
-  if (!called || ParameterCount(*called) != static_cast<int>(args.size())) Fail(kMacroSyntax, line);
+  if (called == procedures_.end() || ParameterCount(*called->second.procedure) != static_cast<int>(args.size()))
+    Fail(kMacroSyntax, line);
   OwnedCommand command(NewCommand(kCall, mode_));
-  if (command) command->arg = position;
+  if (command) command->arg = called->second.position;
   for (const std::string& arg : args) AddExpression(command.get(), arg, kMacroSyntax, line);
   unread = TrimLeft(text.substr(close + 1));
   return command.release();

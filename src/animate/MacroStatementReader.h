@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct Tcommand;
@@ -23,11 +24,20 @@ struct MacroCompileError {
 // runner or release of the compiled program recurses without bound.
 inline constexpr int kMaxMacroNesting = 100;
 
+// A procedure a call can name: its 1-based position in the text and its record.
+struct MacroCallee {
+  int32_t position = 0;
+  const Tpromacro* procedure = nullptr;
+};
+// The procedures by their names lowered with rtl::LowerCase, so that a call finds its
+// procedure whatever the case it is written in, at the cost of one look-up.
+using MacroProcedureNames = std::unordered_map<std::string, MacroCallee>;
+
 class MacroStatementReader {
  public:
   // `lines`: the cleaned lines (empty for skipped ones); `procedures`: the procedures
   // whose headers have been read, for calls.
-  MacroStatementReader(const std::vector<std::string>& lines, const Tpromacro* procedures, int mode);
+  MacroStatementReader(const std::vector<std::string>& lines, const MacroProcedureNames& procedures, int mode);
 
   // The statements of lines first..last (0-based, inclusive); nil in check mode.
   Tcommand* ReadBody(int first, int last);
@@ -56,7 +66,7 @@ class MacroStatementReader {
   void AddInt(Tcommand* command, int32_t value);
 
   const std::vector<std::string>& lines_;
-  const Tpromacro* procedures_;
+  const MacroProcedureNames& procedures_;
   int mode_;
   int depth_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "io/EquationFile.h"
 #include "platform/Runtime.h"
 #include "platform/Sjis.h"
 
@@ -46,23 +47,21 @@ std::optional<TSpacePoint> ParseCsvPointLine(std::string_view line, std::string_
 }
 
 TCsvPoints ParseCsvPoints(std::string_view text) {
+  // Editors that save UTF-8 may put a byte-order mark first; the numbers are ASCII either way.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   TCsvPoints result;
-  int lineNumber = 0;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
-    ++lineNumber;
+  // Lines end as in equation files: CR LF, LF or a lone CR.
+  for (eqfile::LineReader lines(text); !lines.AtEnd(); lines.Skip()) {
     std::string_view bad;
-    const std::optional<TSpacePoint> p = ParseCsvPointLine(line, &bad);
+    const std::optional<TSpacePoint> p = ParseCsvPointLine(lines.Current(), &bad);
     if (!p) {
       const std::string shown(bad.substr(0, 40));
       result.points.clear();
-      result.error = rtl::IntToStr(lineNumber) + " 行目の '" + sjis::ToUtf8(shown) + "' は数値ではありません。";
+      result.error = rtl::IntToStr(lines.LineNumber()) + " 行目の '" + sjis::ToUtf8(shown) + "' は数値ではありません。";
       return result;
     }
     result.points.push_back(*p);
-    start = end + 1;
   }
   if (result.points.empty()) result.error = "点がありません。";
   return result;

@@ -17,6 +17,7 @@ struct TCsvPoints {
   std::vector<TSpacePoint> points;  // in file order
   std::string error;                // UTF-8; empty when every line was read
 };
-// Every line of the text; the first bad line stops the reading with a message naming it.
-// A text without lines is an error too.
+// Every line of the text (ended by CR LF, LF or a lone CR; a UTF-8 byte-order mark at the
+// start is skipped); the first bad line stops the reading with a message naming it. A text
+// without lines is an error too.
 TCsvPoints ParseCsvPoints(std::string_view text);

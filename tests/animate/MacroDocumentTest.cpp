@@ -70,6 +70,30 @@ TEST_F(MacroTest, TheDemoDocumentAnimatesItsGraph) {
   EXPECT_EQ(doc.FigureTable[2].shown, 0);
 }
 
+// The points demo's buttons are about its own topic: they bring the parabola y=ax^2 onto
+// the measured points (a = 4.9), lay a family of parabolas over them as after-images, and
+// return to the value the file holds.
+TEST_F(MacroTest, ThePointsDemoFitsItsParabolaToThePoints) {
+  ASSERT_TRUE(LoadEquationFile(kDemoFolder / "points.lpw").ok);
+  ASSERT_TRUE(macros.CompileMacro()) << (host.messages.empty() ? "" : host.messages.back());
+  EXPECT_EQ(host.buttons[0], sj("合わせる"));
+  EXPECT_EQ(host.buttons[1], sj("比べる"));
+  EXPECT_EQ(host.buttons[2], sj("初期値"));
+  const Extended loaded = Var('a');
+
+  macros.RunMacroProcedureByNumber(1);
+  EXPECT_EQ(Var('a'), 4.9f);
+  host.log.clear();
+  const int drawn = host.draws;
+  macros.RunMacroProcedureByNumber(2);
+  EXPECT_EQ(host.draws - drawn, 5);  // a = 2, 4, 6, 8 as after-images, then 4.9
+  EXPECT_EQ(host.Count("afterimage on"), 1);
+  EXPECT_EQ(host.Count("afterimage off"), 1);
+  EXPECT_EQ(Var('a'), 4.9f);
+  macros.RunMacroProcedureByNumber(3);
+  EXPECT_EQ(Var('a'), loaded);
+}
+
 // Each button of the sound demo makes its sound and plays it; the beats of 440 Hz and
 // 444 Hz are loud at the start and silent a quarter of a beat (1/8 s) later.
 TEST_F(MacroTest, TheSoundDemoMakesItsSoundsAndPlaysThem) {

@@ -45,6 +45,38 @@ TEST(CsvPoints, AWholeFileKeepsItsOrderAndStopsAtTheFirstBadLine) {
   EXPECT_FALSE(ParseCsvPoints("").error.empty());
 }
 
+// Each line end a text file may have, and a UTF-8 byte-order mark before the first line,
+// give the same points.
+TEST(CsvPoints, EveryLineEndAndAByteOrderMarkGiveTheSamePoints) {
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"LF", "1,2\n3,4\n5,6\n"},
+      {"CR LF", "1,2\r\n3,4\r\n5,6\r\n"},
+      {"CR", "1,2\r3,4\r5,6\r"},
+      {"CR, no end on the last line", "1,2\r3,4\r5,6"},
+      {"mixed", "1,2\r\n3,4\r5,6\n"},
+      {"BOM, CR LF", "\xEF\xBB\xBF" "1,2\r\n3,4\r\n5,6\r\n"},
+      {"BOM, CR", "\xEF\xBB\xBF" "1,2\r3,4\r5,6"},
+  };
+  for (const auto& c : cases) {
+    const TCsvPoints read = ParseCsvPoints(c.text);
+    ASSERT_TRUE(read.error.empty()) << c.name << ": " << read.error;
+    ASSERT_EQ(read.points.size(), 3u) << c.name;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(read.points[i].x, 2 * i + 1) << c.name;
+      EXPECT_EQ(read.points[i].y, 2 * i + 2) << c.name;
+    }
+  }
+  // A mark anywhere but at the start is no number, and an empty line between lone CRs is
+  // still a line of its own.
+  EXPECT_NE(ParseCsvPoints("1,2\n\xEF\xBB\xBF" "3,4\n").error.find("2 行目"), std::string::npos);
+  EXPECT_NE(ParseCsvPoints("1,2\r\r3,4\r").error.find("2 行目"), std::string::npos);
+  // A mark alone holds no points.
+  EXPECT_EQ(ParseCsvPoints("\xEF\xBB\xBF").error, "点がありません。");
+}
+
 // A number too large for any value is refused where it stands, in any of the three fields.
 TEST(CsvPoints, ValuesBeyondTheNumberRangeAreRefusedWithTheirLine) {
   const std::string huge(100000, '9');
