@@ -24,7 +24,12 @@ ProgramWindows::ProgramWindows(const platform::Screen& screen, std::vector<std::
     : screen_(screen), arguments_(std::move(arguments)) {
   FirstStart = 1;
   SetFormulaHost(&formulaHost_);
-  SetEquationFileHost(&fileHost_);
+  SetCurrentFileHost(&fileHost_);
+  SetEquationSaveHost(&fileHost_);
+  SetEquationReaderHost(&fileHost_);
+  SetEquationLoadHost(&fileHost_);
+  SetStartingModeHost(&fileHost_);
+  SetLoadedMacroHost(&fileHost_);
   SetEntryFormHost(&entryHost_);
   SetCalculusWindowHost(&calculusHost_);
   ParameterPanel().SetHost(&panelHost_);
@@ -76,7 +81,12 @@ ProgramWindows::~ProgramWindows() {
   ParameterPanel().SetHost(nullptr);
   SetEntryFormHost(nullptr);
   SetCalculusWindowHost(nullptr);
-  SetEquationFileHost(nullptr);
+  SetLoadedMacroHost(nullptr);
+  SetStartingModeHost(nullptr);
+  SetEquationLoadHost(nullptr);
+  SetEquationReaderHost(nullptr);
+  SetEquationSaveHost(nullptr);
+  SetCurrentFileHost(nullptr);
   SetFormulaHost(nullptr);
 }
 
