@@ -18,14 +18,14 @@
 #include "formula/DocumentState.h"
 #include "formula/Records.h"
 #include "io/EquationFileCommands.h"
-#include "io/EquationFileHost.h"
+#include "io/EquationLoadHost.h"
 #include "io/EquationWriter.h"
 #include "platform/Runtime.h"
 
 namespace {
 
 // The navigator's part of a load: a new document.
-struct BenchHost : EquationFileHost {
+struct BenchHost : EquationLoadHost {
   void ResetDocument() override { ResetAllSettings(1); }
 };
 
@@ -95,7 +95,7 @@ void BuildDocument() {
 const std::string& SavedFile() {
   static const std::string bytes = [] {
     static BenchHost host;
-    SetEquationFileHost(&host);
+    SetEquationLoadHost(&host);
     BuildDocument();
     return WriteEquationFile(kStartPlain);
   }();

@@ -8,12 +8,12 @@
 #include "formula/DocumentState.h"
 #include "formula/Records.h"
 #include "io/EquationFileCommands.h"
-#include "io/EquationFileHost.h"
+#include "io/EquationLoadHost.h"
 
 namespace {
 
 // The navigator's part of a load: a new document.
-struct FuzzHost : EquationFileHost {
+struct FuzzHost : EquationLoadHost {
   void ResetDocument() override { ResetAllSettings(1); }
 };
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetMiscSettings();
     ResetAllSettings(0);
     uiFlags.DrawingEnabled = 0;  // the reader alone: the redraw that ends a load draws nothing
-    SetEquationFileHost(&host);
+    SetEquationLoadHost(&host);
     return true;
   }();
   (void)ready;

@@ -31,7 +31,7 @@
 #include "formula/UsageScan.h"
 #include "formula/VariableValues.h"
 #include "io/EquationFileCommands.h"
-#include "io/EquationFileHost.h"
+#include "io/StartingModeHost.h"
 #include "platform/RasterCanvas.h"
 #include "platform/Runtime.h"
 #include "render/Axes.h"
@@ -106,7 +106,7 @@ bool ParseArguments(int argc, char** argv, Arguments& a) {
 }
 
 // Which calculus animation the file was saved in.
-struct ToolFileHost : EquationFileHost {
+struct ToolFileHost : StartingModeHost {
   void OpenTangentNavi() override { tangent = true; }
   void OpenMeanRateNavi() override { calculus = CalculusSet::MeanRate; }
   void OpenRiemannSumNavi() override { calculus = CalculusSet::Riemann; }
@@ -125,7 +125,7 @@ bool LoadDocument(const std::string& file, int w, int h) {
   ResetSpaceView();
   doc.GraphWidth = w;
   doc.GraphHeight = h;
-  SetEquationFileHost(&host);
+  SetStartingModeHost(&host);
   const EquationFileResult result = LoadEquationFile(file);
   if (!result.ok) {
     std::fprintf(stderr, "%s\n", result.message.empty() ? "the file did not load" : result.message.c_str());

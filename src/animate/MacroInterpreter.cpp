@@ -28,9 +28,9 @@ int ClampedInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_M
 
 }  // namespace
 
-MacroInterpreter::MacroInterpreter(const TMacroProgram& program, MacroHost& host, platform::EventPump& pump,
+MacroInterpreter::MacroInterpreter(const TMacroProgram& program, const MacroHosts& hosts, platform::EventPump& pump,
                                    Clock clock)
-    : program_(program), host_(host), pump_(pump), clock_(std::move(clock)) {
+    : program_(program), hosts_(hosts), pump_(pump), clock_(std::move(clock)) {
   lastPump_ = clock_();
 }
 
@@ -91,31 +91,31 @@ void MacroInterpreter::Write(int32_t code, Extended value) {
 void MacroInterpreter::ExecuteStatements(Tcommand* list) {
   for (Tcommand* c = list; c && Running() && !MacroBreakFlag; c = c->next) {
     if (!Perform(*c)) break;
-    host_.UpdateEraseButton();
+    hosts_.afterImages.UpdateEraseButton();
   }
 }
 
 bool MacroInterpreter::Perform(Tcommand& c) {
   switch (c.kind) {
     case kLoad: {
-      const std::optional<std::filesystem::path> file = ResolveMacroFile(host_.DemoFolder(), c.text);
-      if (file && host_.FileExists(*file)) {
+      const std::optional<std::filesystem::path> file = ResolveMacroFile(hosts_.files.DemoFolder(), c.text);
+      if (file && hosts_.files.FileExists(*file)) {
         requestedLoad_ = *file;
         Stop();
       }
       return false;
     }
     case kPictureLoad: {
-      host_.ReleaseMacroButtons();
-      const std::optional<std::filesystem::path> file = ResolveMacroFile(host_.DemoFolder(), c.text);
-      if (file && host_.FileExists(*file)) {
-        host_.LoadBackgroundPicture(*file);
+      hosts_.controls.ReleaseMacroButtons();
+      const std::optional<std::filesystem::path> file = ResolveMacroFile(hosts_.files.DemoFolder(), c.text);
+      if (file && hosts_.files.FileExists(*file)) {
+        hosts_.pictures.LoadBackgroundPicture(*file);
         Stop();
       }
       return false;
     }
     case kPictureDelete:
-      if (settings.BackgroundShown) host_.ClearBackgroundPicture();
+      if (settings.BackgroundShown) hosts_.pictures.ClearBackgroundPicture();
       return true;
     case kFor:
       return ForLoop(c);
@@ -134,7 +134,7 @@ bool MacroInterpreter::Perform(Tcommand& c) {
       Wink(c);
       return true;
     case kPlay:
-      for (const TIntListNode* n = c.ints; n; n = n->next) host_.PlaySoundSlot(n->value);
+      for (const TIntListNode* n = c.ints; n; n = n->next) hosts_.sound.PlaySoundSlot(n->value);
       return true;
     case kMakeWave:
       return MakeWave(c);
@@ -149,11 +149,11 @@ bool MacroInterpreter::Perform(Tcommand& c) {
     }
     case kAfImageOn:
     case kAfImageOff:
-      host_.SetAfterImage(c.kind == kAfImageOn);
+      hosts_.afterImages.SetAfterImage(c.kind == kAfImageOn);
       return true;
     case kLocusOn:
     case kLocusOff:
-      host_.SetLocus(c.kind == kLocusOn);
+      hosts_.afterImages.SetLocus(c.kind == kLocusOn);
       return true;
     case kRandomize:
       SeedRandom(std::random_device{}());
@@ -176,14 +176,14 @@ bool MacroInterpreter::Perform(Tcommand& c) {
       Pump();
       return true;
     case kShow:
-      host_.ShowParameterValues();
-      host_.RepaintGraphs();
+      hosts_.parameters.ShowParameterValues();
+      hosts_.parameters.RepaintGraphs();
       Pump();
       return true;
     case kCall:
       return Call(c);
     case kCls:
-      host_.EraseAfterImages();
+      hosts_.afterImages.EraseAfterImages();
       return true;
     case kLarge: return ViewSteps(c, 5);
     case kSmall: return ViewSteps(c, 4);
@@ -195,7 +195,7 @@ bool MacroInterpreter::Perform(Tcommand& c) {
       if (doc.Dimension != kSpace) {
         const Extended x = Evaluate(Expression(c, 0)).value;
         const Extended y = Evaluate(Expression(c, 1)).value;
-        host_.CentreView(x, y);
+        hosts_.graph.CentreView(x, y);
       }
       Pump();
       return true;
@@ -210,7 +210,7 @@ bool MacroInterpreter::Perform(Tcommand& c) {
 // for v = start to end step s: the step in single precision; the last run is at exactly
 // the end value unless the body moves v there itself.
 bool MacroInterpreter::ForLoop(Tcommand& c) {
-  host_.StopTimer();
+  hosts_.parameters.StopTimer();
   const Extended start = Evaluate(Expression(c, 0)).value;
   const bool startOk = eng.EvalOK;
   const Extended end = Evaluate(Expression(c, 1)).value;
@@ -299,11 +299,11 @@ void MacroInterpreter::MacroDrawStep() {
   if (!eng.EvalOK) Stop();
   if (!Running()) return;
   const TVariableValues saved = doc.VariableValues;
-  host_.ApplyParameterValues(settings.AfterImageHistory ? 0 : 1);
+  hosts_.parameters.ApplyParameterValues(settings.AfterImageHistory ? 0 : 1);
   TValueNode** tail = &settings.ValueChangeList;
   while (*tail) tail = &(*tail)->next;
   *tail = CopyValueList(settings.MacroFrameList);
-  host_.RedrawForParameters();
+  hosts_.parameters.RedrawForParameters();
   DisposeValueList(settings.MacroFrameList);
   doc.VariableValues = saved;
 }
@@ -322,7 +322,7 @@ void MacroInterpreter::Wink(Tcommand& c) {
   auto invert = [&] {
     for (const TIntListNode* n = c.ints; n; n = n->next)
       if (n->value >= 1 && n->value <= doc.EntryCount) doc.FigureTable[n->value].shown ^= 1;
-    host_.RedrawGraphs();
+    hosts_.graph.RedrawGraphs();
     pump_.sleep(100);
   };
   for (int blink = 0; blink < 5; ++blink) {
@@ -345,8 +345,8 @@ void MacroInterpreter::SetEntriesShown(Tcommand& c, bool shown) {
       tail = &(*tail)->next;
     }
   }
-  host_.RefreshNavigator();
-  host_.RedrawGraphs();
+  hosts_.graph.RefreshNavigator();
+  hosts_.graph.RedrawGraphs();
 }
 
 void MacroInterpreter::SetLabelsShown(Tcommand& c, bool shown) {
@@ -356,7 +356,7 @@ void MacroInterpreter::SetLabelsShown(Tcommand& c, bool shown) {
     for (int label = first; label <= last && label <= doc.LabelCount; ++label)
       doc.LabelTable[label].shown = shown ? 1 : 0;
   }
-  host_.RefreshLabels();
+  hosts_.graph.RefreshLabels();
 }
 
 bool MacroInterpreter::ViewSteps(Tcommand& c, int code) {
@@ -364,26 +364,26 @@ bool MacroInterpreter::ViewSteps(Tcommand& c, int code) {
   if (count <= 0) return false;
   for (int k = 0; k < count && Running(); ++k) {
     if (k > 0) Pump();
-    host_.ViewStep(code);
+    hosts_.graph.ViewStep(code);
   }
   Pump();
   return true;
 }
 
 bool MacroInterpreter::MakeWave(Tcommand& c) {
-  host_.SetMacroButtonsEnabled(false);
+  hosts_.controls.SetMacroButtonsEnabled(false);
   const int64_t mode = rtl::Round(Evaluate(Expression(c, 0)).value);
   const int64_t slot = rtl::Round(Evaluate(Expression(c, 1)).value);
   const float seconds = static_cast<float>(Evaluate(Expression(c, 2)).value);
   const bool slotOk = slot >= 1 && slot <= kSoundSlots;
   if (slotOk && (mode == 0 || mode == 1) && seconds > 0 && seconds <= kMaxMacroWaveSeconds) {
-    host_.ShowMacroStatus(true, "データ" + rtl::IntToStr(slot) + " に録音中");
+    hosts_.controls.ShowMacroStatus(true, "データ" + rtl::IntToStr(slot) + " に録音中");
     Pump();
     TExprListNode* formula = Expression(c, 3);
-    host_.MakeWave(formula ? formula->expr : nullptr, mode == 1, static_cast<int>(slot), seconds);
-    host_.ShowMacroStatus(false, {});
+    hosts_.sound.MakeWave(formula ? formula->expr : nullptr, mode == 1, static_cast<int>(slot), seconds);
+    hosts_.controls.ShowMacroStatus(false, {});
     Pump();
   }
-  host_.ShowMacroButtons(MacroButtonCaptions(program_));
+  hosts_.controls.ShowMacroButtons(MacroButtonCaptions(program_));
   return slotOk;
 }

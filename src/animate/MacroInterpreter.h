@@ -1,7 +1,7 @@
 #pragma once
 // One run of compiled macro statements: the statement lists with their loops, conditions
 // and calls, the draw step, and what each statement asks of the program through the
-// host. A run goes on while settings.MacroRunning is set; whoever clears it (the stop
+// hosts. A run goes on while settings.MacroRunning is set; whoever clears it (the stop
 // button through a message pump, a failed evaluation, a load) ends it at the next check.
 // Loops let window messages through at their back-edges at most every 100 ms, so a run
 // without drawing statements can be stopped too.
@@ -9,7 +9,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "animate/MacroHost.h"
+#include "animate/MacroAfterImageHost.h"
+#include "animate/MacroControlsHost.h"
+#include "animate/MacroFileHost.h"
+#include "animate/MacroGraphHost.h"
+#include "animate/MacroParameterHost.h"
+#include "animate/MacroPictureHost.h"
+#include "animate/MacroSoundHost.h"
 #include "platform/EventPump.h"
 #include "platform/Extended.h"
 
@@ -24,11 +30,22 @@ inline constexpr int kMaxMacroCallDepth = 256;
 inline constexpr int kMacroPumpInterval = 100;
 inline constexpr int kMacroWaitSlice = 50;
 
+// What a run asks of the program, one host per concern.
+struct MacroHosts {
+  MacroControlsHost& controls;
+  MacroParameterHost& parameters;
+  MacroAfterImageHost& afterImages;
+  MacroGraphHost& graph;
+  MacroFileHost& files;
+  MacroPictureHost& pictures;
+  MacroSoundHost& sound;
+};
+
 class MacroInterpreter {
  public:
   using Clock = std::function<int64_t()>;  // milliseconds
 
-  MacroInterpreter(const TMacroProgram& program, MacroHost& host, platform::EventPump& pump, Clock clock);
+  MacroInterpreter(const TMacroProgram& program, const MacroHosts& hosts, platform::EventPump& pump, Clock clock);
 
   // Runs a statement list while settings.MacroRunning is set.
   void ExecuteStatements(Tcommand* list);
@@ -73,7 +90,7 @@ class MacroInterpreter {
   void BackEdge();
 
   const TMacroProgram& program_;
-  MacroHost& host_;
+  MacroHosts hosts_;
   platform::EventPump& pump_;
   Clock clock_;
   int64_t lastPump_ = 0;

@@ -8,8 +8,6 @@
 
 namespace {
 
-MacroHost noHost;
-
 class SilentPump final : public platform::EventPump {
  public:
   void pumpMessages() override {}
@@ -31,9 +29,8 @@ bool NamesAny(const TValueNode* vars, const TValueNode* changes) {
 
 }  // namespace
 
-MacroRuns::MacroRuns() : host_(&noHost), pump_(&silentPump), clock_(SteadyMilliseconds) {}
+MacroRuns::MacroRuns() : pump_(&silentPump), clock_(SteadyMilliseconds) {}
 
-void MacroRuns::SetHost(MacroHost* host) { host_ = host ? host : &noHost; }
 void MacroRuns::SetPump(platform::EventPump* pump) { pump_ = pump ? pump : &silentPump; }
 void MacroRuns::SetClock(MacroInterpreter::Clock clock) { clock_ = clock ? std::move(clock) : SteadyMilliseconds; }
 
@@ -44,36 +41,41 @@ bool MacroRuns::CompileMacro() {
     return false;
   }
   const MacroCompileResult result = CompileMacroText(doc.MacroLines);
-  if (!result.ok) host_->ShowMessage(MacroErrorMessage(result));
+  if (!result.ok) controls_.Get().ShowMessage(MacroErrorMessage(result));
   LoadMacroButtons();
   settings.MacroRunning = 0;
   return result.ok;
 }
 
-void MacroRuns::LoadMacroButtons() { host_->ShowMacroButtons(MacroButtonCaptions(settings.MacroProgram)); }
+void MacroRuns::LoadMacroButtons() { controls_.Get().ShowMacroButtons(MacroButtonCaptions(settings.MacroProgram)); }
+
+MacroHosts MacroRuns::Hosts() const {
+  return {controls_.Get(), parameters_.Get(), afterImages_.Get(), graph_.Get(),
+          files_.Get(), pictures_.Get(), sound_.Get()};
+}
 
 void MacroRuns::Run(bool disableControls, const std::function<void(MacroInterpreter&)>& body) {
   active_ = true;
   settings.MacroRunning = 1;
-  host_->SetDocumentCommandsEnabled(false);
-  host_->ShowStopButton();
-  if (disableControls) host_->SetMacroControlsEnabled(false);
-  MacroInterpreter run(settings.MacroProgram, *host_, *pump_, clock_);
+  controls_.Get().SetDocumentCommandsEnabled(false);
+  controls_.Get().ShowStopButton();
+  if (disableControls) controls_.Get().SetMacroControlsEnabled(false);
+  MacroInterpreter run(settings.MacroProgram, Hosts(), *pump_, clock_);
   try {
     body(run);
   } catch (...) {
     // A failure inside a statement ends the run like any other stop.
   }
   settings.MacroRunning = 0;
-  if (disableControls) host_->SetMacroControlsEnabled(true);
-  host_->SetDocumentCommandsEnabled(true);
+  if (disableControls) controls_.Get().SetMacroControlsEnabled(true);
+  controls_.Get().SetDocumentCommandsEnabled(true);
   active_ = false;
   AfterRun(run);
 }
 
 void MacroRuns::AfterRun(const MacroInterpreter& run) {
   // The navigator's rows show the texts the run wrote.
-  if (run.EntryTextsChanged()) host_->RefreshNavigator();
+  if (run.EntryTextsChanged()) graph_.Get().RefreshNavigator();
   if (compileQueued_) {
     compileQueued_ = false;
     CompileMacro();
@@ -82,7 +84,7 @@ void MacroRuns::AfterRun(const MacroInterpreter& run) {
   queuedProcedure_ = 0;
   if (++chainedLoads_ > kMaxChainedMacroLoads) return;
   loadFromMacro_ = true;
-  host_->LoadEquationFile(run.RequestedLoad());
+  files_.Get().LoadEquationFile(run.RequestedLoad());
 }
 
 const Tpromacro* MacroRuns::FindProcedure(int number) {

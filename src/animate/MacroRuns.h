@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "animate/MacroHost.h"
 #include "animate/MacroInterpreter.h"
 #include "platform/EventPump.h"
+#include "platform/InstalledHost.h"
 
 struct TValueNode;
 struct Tpromacro;
@@ -26,12 +26,17 @@ class MacroRuns {
  public:
   MacroRuns();
 
-  // nullptr restores the no-op host (and a pump that does nothing); the caller keeps
-  // ownership.
-  void SetHost(MacroHost* host);
+  // The hosts a run asks through, one per concern, and its message pump. nullptr
+  // restores the no-op host (or a pump that does nothing); the caller keeps ownership.
+  void SetControlsHost(MacroControlsHost* host) { controls_.Install(host); }
+  void SetParameterHost(MacroParameterHost* host) { parameters_.Install(host); }
+  void SetAfterImageHost(MacroAfterImageHost* host) { afterImages_.Install(host); }
+  void SetGraphHost(MacroGraphHost* host) { graph_.Install(host); }
+  void SetFileHost(MacroFileHost* host) { files_.Install(host); }
+  void SetPictureHost(MacroPictureHost* host) { pictures_.Install(host); }
+  void SetSoundHost(MacroSoundHost* host) { sound_.Install(host); }
   void SetPump(platform::EventPump* pump);
   void SetClock(MacroInterpreter::Clock clock);
-  MacroHost& Host() { return *host_; }
 
   // Compiles doc.MacroLines. A failure shows its message; the macro buttons follow the
   // program; MacroRunning := 0. False on a failure, and while the compilation waits for
@@ -49,13 +54,20 @@ class MacroRuns {
   bool RunActive() const { return active_; }
 
  private:
+  MacroHosts Hosts() const;
   void Run(bool disableControls, const std::function<void(MacroInterpreter&)>& body);
   // Run, then the procedures whose buttons were pressed during it, one after another.
   void RunThenPressed(bool disableControls, const std::function<void(MacroInterpreter&)>& body);
   static const Tpromacro* FindProcedure(int number);
   void AfterRun(const MacroInterpreter& run);
 
-  MacroHost* host_;
+  InstalledHost<MacroControlsHost> controls_;
+  InstalledHost<MacroParameterHost> parameters_;
+  InstalledHost<MacroAfterImageHost> afterImages_;
+  InstalledHost<MacroGraphHost> graph_;
+  InstalledHost<MacroFileHost> files_;
+  InstalledHost<MacroPictureHost> pictures_;
+  InstalledHost<MacroSoundHost> sound_;
   platform::EventPump* pump_;
   MacroInterpreter::Clock clock_;
   bool active_ = false;

@@ -11,10 +11,14 @@
 #include "formula/TableServices.h"
 #include "io/BackgroundJpeg.h"
 #include "io/EquationFile.h"
-#include "io/EquationFileHost.h"
+#include "io/CurrentFileHost.h"
+#include "io/EquationLoadHost.h"
 #include "io/EquationReader.h"
+#include "io/EquationSaveHost.h"
 #include "io/EquationWriter.h"
+#include "io/LoadedMacroHost.h"
 #include "io/PendingFiles.h"
+#include "io/StartingModeHost.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/Runtime.h"
@@ -58,15 +62,15 @@ CompanionPicture PlanCompanionPicture(const std::filesystem::path& fileName) {
 
 void ParameterModeRestart() {
   modes.AnimationMode = kAnimationNormal;
-  FileHost().SavePointPositions();
+  StartingMode().SavePointPositions();
   RedrawAll();
   doc.BackgroundDirty = 0;
-  FileHost().ShowParameterValues();
+  StartingMode().ShowParameterValues();
   EngineHost().ShowParameterPanel();
 }
 
 void RestorePlaneDocument(int startingMode) {
-  EquationFileHost& host = FileHost();
+  EquationLoadHost& host = LoadHost();
   host.SetUI3D(false);
   eng.UseFigureFormulas = 0;
   doc.BackgroundDirty = 1;
@@ -87,21 +91,21 @@ void RestorePlaneDocument(int startingMode) {
     case kStartMeanRate:
       modes.AnimationMode = kAnimationMeanRate;
       modes.MeanRateStarted = 1;
-      host.OpenMeanRateNavi();
+      StartingMode().OpenMeanRateNavi();
       break;
     case kStartTangent:
       modes.AnimationMode = kAnimationTangent;
-      host.OpenTangentNavi();
+      StartingMode().OpenTangentNavi();
       break;
     case kStartRiemann:
       modes.AnimationMode = kAnimationRiemann;
       modes.RiemannStarted = 1;
-      host.OpenRiemannSumNavi();
+      StartingMode().OpenRiemannSumNavi();
       break;
     case kStartIntegral:
       modes.AnimationMode = kAnimationIntegral;
       modes.IntegralStarted = 1;
-      host.OpenIntegralTheoremNavi();
+      StartingMode().OpenIntegralTheoremNavi();
       break;
     case kStartAfterImages:
       ParameterModeRestart();
@@ -120,7 +124,7 @@ void RestorePlaneDocument(int startingMode) {
 }
 
 void RestoreSpaceDocument(int startingMode) {
-  EquationFileHost& host = FileHost();
+  EquationLoadHost& host = LoadHost();
   doc.KindCounts.fill(0);
   for (int i = 1; i <= doc.EntryCount; ++i) {
     Tfuncprop& e = doc.FigureTable[i];
@@ -144,14 +148,14 @@ void RestoreSpaceDocument(int startingMode) {
 // After a read, also one that stopped part-way (which restores no running animation
 // and starts no macro), and after a file that does not exist.
 void RunClosingSteps(const EquationReadContext& c, int dimension, bool complete) {
-  FileHost().RestoreGraphWindow(c.graphWidth, c.graphHeight);
+  LoadHost().RestoreGraphWindow(c.graphWidth, c.graphHeight);
   doc.Dimension = static_cast<uint8_t>(dimension);
   const int startingMode = complete ? c.startingMode : kStartPlain;
   dimension == kSpace ? RestoreSpaceDocument(startingMode) : RestorePlaneDocument(startingMode);
-  FileHost().RefreshGraphControls();
+  LoadHost().RefreshGraphControls();
   doc.IncrementalDisplay = 0;
-  FileHost().CompileMacro();
-  if (complete) FileHost().RunMacroOnload();
+  LoadedMacro().CompileMacro();
+  if (complete) LoadedMacro().RunMacroOnload();
 }
 
 bool ReadFileBytes(const std::filesystem::path& fileName, std::string& bytes) {
@@ -175,7 +179,7 @@ EquationReadContext NewReadContext(const std::filesystem::path& fileName) {
 }
 
 EquationFileResult LoadFromBytes(const std::filesystem::path& fileName, std::string_view bytes) {
-  EquationFileHost& host = FileHost();
+  EquationLoadHost& host = LoadHost();
   eqfile::LineReader in(bytes);
   const std::optional<FileGeneration> generation = GenerationOfHeader(in.Current());
   if (!generation) return {false, false, DisplayName(fileName) + " は数式ファイルではありません。"};
@@ -199,7 +203,7 @@ EquationFileResult LoadFromBytes(const std::filesystem::path& fileName, std::str
   }
   // The name is taken before the macro runs: its onload may itself load a file.
   settings.CurrentFileName = result.ok ? fileName.string() : std::string();
-  host.SetCaptionFileName(result.ok ? fileName : std::filesystem::path());
+  CurrentFile().SetCaptionFileName(result.ok ? fileName : std::filesystem::path());
   RunClosingSteps(c, c.dimension(), result.ok);
   return result;
 }
@@ -211,7 +215,7 @@ bool DeferWhileNested(std::function<EquationFileResult()> load) {
   if (platform::PumpDepth() == 0) return false;
   platform::DeferToTopLevel([load = std::move(load)] {
     const EquationFileResult later = load();
-    if (!later.ok && !later.message.empty()) FileHost().ReportDeferredLoadFailure(later.message);
+    if (!later.ok && !later.message.empty()) LoadHost().ReportDeferredLoadFailure(later.message);
   });
   return true;
 }
@@ -229,7 +233,7 @@ EquationFileResult SaveEquationFile(int startingMode, platform::Dialogs& dialogs
   request.title = "保存する数式ファイル名の設定";
   request.filter = "数式|*.lpw";
   request.defaultExtension = ".lpw";
-  request.folder = FileHost().DemoFolder();
+  request.folder = CurrentFile().DemoFolder();
   request.fileName = std::filesystem::path(settings.CurrentFileName).filename().string();
   const std::optional<std::filesystem::path> fileName = dialogs.saveFile(request);
   if (!fileName) return {false, true, {}};
@@ -249,7 +253,7 @@ EquationFileResult SaveEquationFileAs(const std::filesystem::path& fileName, int
   std::string error;
   bool pictureStored = !picture.file.empty() && !picture.write;
   if (picture.write) {
-    const QImage image = FileHost().BackgroundPicture();
+    const QImage image = SaveHost().BackgroundPicture();
     if (!image.isNull()) {
       const std::optional<QByteArray> jpeg = EncodeJpeg(image);
       if (!jpeg) return SaveFailure("背景画像を JPEG にできません。");
@@ -262,14 +266,14 @@ EquationFileResult SaveEquationFileAs(const std::filesystem::path& fileName, int
     return SaveFailure(error);
   settings.CurrentFileName = fileName.string();
   if (pictureStored) settings.BackgroundPictureFile = settings.OwnCompanionPicture = picture.file.string();
-  FileHost().SetCaptionFileName(fileName);
+  CurrentFile().SetCaptionFileName(fileName);
   return {true, false, {}};
 }
 
 EquationFileResult LoadEquationFile(const std::filesystem::path& fileName) {
   if (uiFlags.SubFormOpen) return {};
   if (DeferWhileNested([fileName] { return LoadEquationFile(fileName); })) return Deferred();
-  FileHost().HideParameterPanel();
+  LoadHost().HideParameterPanel();
   std::error_code ec;
   if (!std::filesystem::exists(fileName, ec)) {
     RunClosingSteps(NewReadContext(fileName), doc.Dimension, true);
@@ -284,7 +288,7 @@ EquationFileResult LoadEquationFileBytes(const std::filesystem::path& fileName, 
   if (uiFlags.SubFormOpen) return {};
   if (DeferWhileNested([fileName, copy = std::string(bytes)] { return LoadEquationFileBytes(fileName, copy); }))
     return Deferred();
-  FileHost().HideParameterPanel();
+  LoadHost().HideParameterPanel();
   return LoadFromBytes(fileName, bytes);
 }
 

@@ -40,9 +40,9 @@ EquationFileResult SaveEquationFileAs(const std::filesystem::path& fileName, int
 // Reads the file into the document and restores the windows. Nothing happens while a
 // modal sub-window is open. Asked from inside a nested message loop (a pumping handler or
 // a modal window), the load runs once that loop has closed, and a failure then goes to
-// the host's ReportDeferredLoadFailure. A file that cannot be read or is no equation file changes
-// nothing; a file that fails part-way keeps what was read before the failure but not
-// the file's name, so that no later save proposes the damaged file.
+// the load host's ReportDeferredLoadFailure. A file that cannot be read or is no
+// equation file changes nothing; a file that fails part-way keeps what was read before
+// the failure but not the file's name, so that no later save proposes the damaged file.
 EquationFileResult LoadEquationFile(const std::filesystem::path& fileName);
 // The same for a file whose bytes are at hand.
 EquationFileResult LoadEquationFileBytes(const std::filesystem::path& fileName, std::string_view bytes);

@@ -8,7 +8,7 @@
 #include "formula/DocumentState.h"
 #include "formula/Records.h"
 #include "formula/TableServices.h"
-#include "io/EquationFileHost.h"
+#include "io/EquationReaderHost.h"
 #include "io/EquationReaderParts.h"
 #include "io/EquationWriter.h"
 #include "platform/Runtime.h"
@@ -30,12 +30,12 @@ void ReadBackground(LineReader& in, const EquationReadContext& c) {
   if (in.TakeKey(kBkimg)) {
     settings.OwnCompanionPicture = CompanionPictureName(c.fileName).string();
     // A companion picture that is missing or unreadable leaves the document without one.
-    if (FileHost().LoadBackgroundPicture(settings.OwnCompanionPicture)) {
+    if (ReaderHost().LoadBackgroundPicture(settings.OwnCompanionPicture)) {
       settings.BackgroundShown = 1;
       return;
     }
   }
-  if (settings.BackgroundShown) FileHost().ClearBackgroundPicture();
+  if (settings.BackgroundShown) ReaderHost().ClearBackgroundPicture();
   settings.BackgroundShown = 0;
 }
 
@@ -60,7 +60,7 @@ void ReadMemo(LineReader& in, const EquationReadContext& c) {
   if (onTop) settings.MemoOnTop = 1;
   if (c.version > 545) {
     ReadFontFields(in, doc.MemoFont);
-    FileHost().ApplyMemoFont();
+    ReaderHost().ApplyMemoFont();
   }
   bool previousEmpty = false;  // the line before the first is the key or the style
   for (int i = 0; i < kMemoLinesStored; ++i) {
@@ -136,8 +136,8 @@ void ReadPlaneView(LineReader& in, const EquationReadContext& c) {
   }
   if (v > 527) {
     doc.LineWidthSetting = static_cast<uint8_t>(in.TakeInt(1, 3));
-    FileHost().ShowLineWidthButton();
-    FileHost().ApplyMemoFont();
+    ReaderHost().ShowLineWidthButton();
+    ReaderHost().ApplyMemoFont();
   }
 }
 
@@ -597,7 +597,7 @@ void ReadEquationSections(LineReader& in, EquationReadContext& c) {
   ReadMemo(in, c);
   ReadMacro(in);
   if (!space) ReadPlaneView(in, c);
-  if (in.TakeKey(kScrl)) FileHost().SetNavigatorScrollPosition(std::max(0, in.TakeInt32()));
+  if (in.TakeKey(kScrl)) ReaderHost().SetNavigatorScrollPosition(std::max(0, in.TakeInt32()));
   if (in.TakeKey(kFont)) ReadGraphFont(in, c, doc.GraphFontCustom, doc.GraphFont);
   if (in.TakeKey(kPfont)) ReadGraphFont(in, c, doc.PointLabelFontCustom, doc.PointLabelFont);
   space ? ReadSpaceBlock(in, c) : ReadPlaneRange(in);

@@ -5,7 +5,7 @@
 #include "formula/DocumentViewSettings.h"
 #include "formula/Records.h"
 #include "io/EquationFile.h"
-#include "io/EquationFileHost.h"
+#include "io/EquationSaveHost.h"
 
 using namespace eqfile;
 
@@ -271,7 +271,7 @@ void WriteLabels(LineWriter& w) {
 }
 
 void WriteGraphMode(LineWriter& w) {
-  FileHost().RefreshGraphWindowMode();
+  SaveHost().RefreshGraphWindowMode();
   w.Line(kGraphmode);
   switch (settings.GraphWindowMode) {
     case 1:
@@ -391,7 +391,7 @@ int StartingModeOfAnimationMode(int animationMode) {
 std::string WriteEquationFile(int startingMode) {
   const bool space = doc.Dimension == kSpace;
   // The document's own view, also while a window shows the graph in another.
-  const DocumentViewSettings view = FileHost().DocumentOwnView().value_or(CurrentViewSettings());
+  const DocumentViewSettings view = SaveHost().DocumentOwnView().value_or(CurrentViewSettings());
   LineWriter w;
   w.Line(space ? kHeaderSpace : kHeaderPlane);
   w.Line(kVer);
@@ -405,7 +405,7 @@ std::string WriteEquationFile(int startingMode) {
   WriteMacro(w);
   if (!space) WritePlaneView(w, view);
   w.Line(kScrl);
-  w.Int(FileHost().NavigatorScrollPosition());
+  w.Int(SaveHost().NavigatorScrollPosition());
   w.Line(kFont);
   w.Int(doc.GraphFontCustom);
   WriteFont(w, doc.GraphFont);

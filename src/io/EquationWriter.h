@@ -1,7 +1,7 @@
 #pragma once
 // The equation file as the writer produces it: "[LP5 Data]" or "[LP3D Data]", version
 // 597, every section of the document in its fixed order, built from the program-wide
-// state (and the few values the windows hold, through the file host).
+// state (and the few values the windows hold, through the save host).
 #include <string>
 
 // Starting modes: what was running when the file was saved, restored when it is loaded.

@@ -5,7 +5,7 @@
 
 #include "formula/DocumentState.h"
 #include "formula/FormulaHost.h"
-#include "io/EquationFileHost.h"
+#include "io/CurrentFileHost.h"
 #include "io/PrintTitle.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
@@ -218,7 +218,7 @@ bool PrintSettingsModel::ChooseOutputFile(platform::Dialogs& dialogs) {
     request.folder = last.parent_path();
     request.fileName = last.filename().string();
   } else {
-    request.folder = FileHost().DemoFolder();
+    request.folder = CurrentFile().DemoFolder();
   }
   const std::optional<std::filesystem::path> file = dialogs.saveFile(request);
   if (!file) return false;

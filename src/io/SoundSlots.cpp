@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "formula/DocumentState.h"
-#include "io/EquationFileHost.h"
+#include "io/CurrentFileHost.h"
 #include "platform/Dialogs.h"
 #include "platform/SoundOut.h"
 
@@ -69,7 +69,7 @@ void SaveSoundCommand(int slot) {
   request.title = "保存するファイル名の設定";
   request.filter = "wav|*.wav";
   request.defaultExtension = ".wav";
-  request.folder = FileHost().DemoFolder();
+  request.folder = CurrentFile().DemoFolder();
   const std::optional<std::filesystem::path> file = soundDialogs->saveFile(request);
   if (!file) return;
   std::string error;

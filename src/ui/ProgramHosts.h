@@ -2,7 +2,7 @@
 // The program's answers to what the windows and the libraries below them ask of the rest:
 // one host per asker (the formula engine, the equation files, the redraw pipeline, the
 // parameter panel, the entry window, the calculus and tangent windows, the graph window,
-// the macro editor; the macro's host is in ProgramMacroHost). ProgramWindows installs
+// the macro editor; the macro's hosts are in ProgramMacroHost). ProgramWindows installs
 // them. They reach the windows through the program's window variables (graph, lpnavi,
 // ValueChange).
 #include "animate/AnimationRedrawHost.h"
@@ -10,7 +10,12 @@
 #include "animate/MacroEditorHost.h"
 #include "animate/ParameterPanelHost.h"
 #include "formula/FormulaHost.h"
-#include "io/EquationFileHost.h"
+#include "io/CurrentFileHost.h"
+#include "io/EquationLoadHost.h"
+#include "io/EquationReaderHost.h"
+#include "io/EquationSaveHost.h"
+#include "io/LoadedMacroHost.h"
+#include "io/StartingModeHost.h"
 #include "ui/ColorStyleSelector.h"
 #include "ui/EntryFormHost.h"
 #include "ui/GraphWindowHost.h"
@@ -50,22 +55,32 @@ class ProgramParameterPanelHost : public ParameterPanelHost {
   ColorStyleSelector intervalSelector_;
 };
 
-class ProgramFileHost : public EquationFileHost {
+// The equation files' hosts in one: what the save, the reader, the load and the sound and
+// print dialogs ask of the windows.
+class ProgramFileHost : public CurrentFileHost,
+                        public EquationSaveHost,
+                        public EquationReaderHost,
+                        public EquationLoadHost,
+                        public StartingModeHost,
+                        public LoadedMacroHost {
  public:
+  std::filesystem::path DemoFolder() override;
+  void SetCaptionFileName(const std::filesystem::path& fileName) override;
+
   int NavigatorScrollPosition() override;
   void RefreshGraphWindowMode() override;
   std::optional<DocumentViewSettings> DocumentOwnView() override;
   QImage BackgroundPicture() override;
-  std::filesystem::path DemoFolder() override;
-  void SetCaptionFileName(const std::filesystem::path& fileName) override;
-  void HideParameterPanel() override;
-  void ShowGraphWindow() override;
-  void ResetDocument() override;
+
   bool LoadBackgroundPicture(const std::filesystem::path& fileName) override;
   void ClearBackgroundPicture() override;
   void ApplyMemoFont() override;
   void ShowLineWidthButton() override;
   void SetNavigatorScrollPosition(int position) override;
+
+  void HideParameterPanel() override;
+  void ShowGraphWindow() override;
+  void ResetDocument() override;
   void RestoreGraphWindow(int width, int height) override;
   void SetUI3D(bool space) override;
   void LayoutMemoPanel() override;
@@ -73,15 +88,17 @@ class ProgramFileHost : public EquationFileHost {
   void EnableCalculusMenu(bool enable) override;
   void EnableGraphWindow() override;
   void PlaceParameterPanel() override;
-  void SavePointPositions() override;
-  void OpenTangentNavi() override;
-  void ShowParameterValues() override;
+  void RefreshGraphControls() override;
+  void ReportDeferredLoadFailure(const std::string& message) override;
+
   void OpenMeanRateNavi() override;
+  void OpenTangentNavi() override;
   void OpenRiemannSumNavi() override;
   void OpenIntegralTheoremNavi() override;
-  void RefreshGraphControls() override;
+  void SavePointPositions() override;
+  void ShowParameterValues() override;
+
   void CompileMacro() override;
-  void ReportDeferredLoadFailure(const std::string& message) override;
   void RunMacroOnload() override;
 };
 

@@ -24,12 +24,23 @@ ProgramWindows::ProgramWindows(const platform::Screen& screen, std::vector<std::
     : screen_(screen), arguments_(std::move(arguments)) {
   FirstStart = 1;
   SetFormulaHost(&formulaHost_);
-  SetEquationFileHost(&fileHost_);
+  SetCurrentFileHost(&fileHost_);
+  SetEquationSaveHost(&fileHost_);
+  SetEquationReaderHost(&fileHost_);
+  SetEquationLoadHost(&fileHost_);
+  SetStartingModeHost(&fileHost_);
+  SetLoadedMacroHost(&fileHost_);
   SetEntryFormHost(&entryHost_);
   SetCalculusWindowHost(&calculusHost_);
   ParameterPanel().SetHost(&panelHost_);
   SetRedrawHost(&redrawHost_);
-  Macros().SetHost(&macroHost_);
+  Macros().SetControlsHost(&macroHost_);
+  Macros().SetParameterHost(&macroHost_);
+  Macros().SetAfterImageHost(&macroHost_);
+  Macros().SetGraphHost(&macroHost_);
+  Macros().SetFileHost(&macroHost_);
+  Macros().SetPictureHost(&macroHost_);
+  Macros().SetSoundHost(&macroHost_);
   Macros().SetPump(&macroPump_);
   Tangent().SetHost(&calculusHost_);
   Tangent().SetPump(&tangentPump_);
@@ -71,12 +82,23 @@ ProgramWindows::~ProgramWindows() {
   Tangent().SetPump(nullptr);
   Tangent().SetHost(nullptr);
   Macros().SetPump(nullptr);
-  Macros().SetHost(nullptr);
+  Macros().SetSoundHost(nullptr);
+  Macros().SetPictureHost(nullptr);
+  Macros().SetFileHost(nullptr);
+  Macros().SetGraphHost(nullptr);
+  Macros().SetAfterImageHost(nullptr);
+  Macros().SetParameterHost(nullptr);
+  Macros().SetControlsHost(nullptr);
   SetRedrawHost(nullptr);
   ParameterPanel().SetHost(nullptr);
   SetEntryFormHost(nullptr);
   SetCalculusWindowHost(nullptr);
-  SetEquationFileHost(nullptr);
+  SetLoadedMacroHost(nullptr);
+  SetStartingModeHost(nullptr);
+  SetEquationLoadHost(nullptr);
+  SetEquationReaderHost(nullptr);
+  SetEquationSaveHost(nullptr);
+  SetCurrentFileHost(nullptr);
   SetFormulaHost(nullptr);
 }
 

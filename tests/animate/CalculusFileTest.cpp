@@ -10,14 +10,16 @@
 #include "CalculusFixture.h"
 #include "formula/AnimationState.h"
 #include "io/EquationFileCommands.h"
-#include "io/EquationFileHost.h"
+#include "io/EquationLoadHost.h"
+#include "io/EquationSaveHost.h"
 #include "io/EquationWriter.h"
+#include "io/StartingModeHost.h"
 
 namespace {
 
 // The windows a load restores: a fresh document, the drawing at the fixture's size, and
 // the calculus window made and shown as the program opens it from a file.
-struct CalculusFileHost : EquationFileHost {
+struct CalculusFileHost : EquationLoadHost, StartingModeHost, EquationSaveHost {
   CalculusTest* test = nullptr;
   void ResetDocument() override { ResetAllSettings(1); }
   void RestoreGraphWindow(int, int) override { CalculusTest::MakeDrawingArea(kSize); }
@@ -41,10 +43,14 @@ struct CalculusFileTest : CalculusTest {
   void SetUp() override {
     CalculusTest::SetUp();
     host.test = this;
-    SetEquationFileHost(&host);
+    SetEquationLoadHost(&host);
+    SetStartingModeHost(&host);
+    SetEquationSaveHost(&host);
   }
   void TearDown() override {
-    SetEquationFileHost(nullptr);
+    SetEquationSaveHost(nullptr);
+    SetStartingModeHost(nullptr);
+    SetEquationLoadHost(nullptr);
     CalculusTest::TearDown();
   }
   // Loaded over a fresh state, with the window the file names opened.

@@ -98,7 +98,7 @@ TEST_F(MacroTest, ThePointsDemoFitsItsParabolaToThePoints) {
 // 444 Hz are loud at the start and silent a quarter of a beat (1/8 s) later.
 TEST_F(MacroTest, TheSoundDemoMakesItsSoundsAndPlaysThem) {
   SoundMakingHost sound;
-  macros.SetHost(&sound);
+  InstallMacroHosts(macros, &sound);
   ASSERT_TRUE(LoadEquationFile(kDemoFolder / "sound.lpw").ok);
   ASSERT_TRUE(macros.CompileMacro()) << (sound.messages.empty() ? "" : sound.messages.back());
   EXPECT_EQ(sound.buttons[0], "440Hz");
@@ -120,7 +120,7 @@ TEST_F(MacroTest, TheSoundDemoMakesItsSoundsAndPlaysThem) {
   };
   EXPECT_GT(loudest(0, 100), 8000);
   EXPECT_LT(loudest(kWaveRate / 8 - 25, kWaveRate / 8 + 25), 1000);
-  macros.SetHost(&host);
+  InstallMacroHosts(macros, &host);
 }
 
 }  // namespace

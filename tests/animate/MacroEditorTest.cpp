@@ -16,13 +16,13 @@ struct EditorTest : MacroTest {
 
   void SetUp() override {
     MacroTest::SetUp();
-    Macros().SetHost(&host);
+    InstallMacroHosts(Macros(), &host);
     editor = std::make_unique<TMacronavi>();
     editor->clipboard = &clipboard;
   }
   void TearDown() override {
     editor.reset();
-    Macros().SetHost(nullptr);
+    InstallMacroHosts(Macros(), nullptr);
     MacroTest::TearDown();
   }
   QPlainTextEdit* Memo() { return qobject_cast<QPlainTextEdit*>(editor->Component("Memo")); }

@@ -1,8 +1,8 @@
 #pragma once
 // A small document for the macro tests (two explicit functions a*x and x^2+b, a
 // parametric curve, point A given by constants, point B constructed from A, one label),
-// every variable 0, a macro host that logs what a run asks of the program, a message pump that can act
-// like a click, and a clock that moves 10 ms at every look.
+// every variable 0, the macro's hosts in one fake that logs what a run asks of the program,
+// a message pump that can act like a click, and a clock that moves 10 ms at every look.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -21,7 +21,13 @@
 #include "platform/Sjis.h"
 #include "support/FakeEventPump.h"
 
-struct LoggingMacroHost : MacroHost {
+struct LoggingMacroHost : MacroControlsHost,
+                          MacroParameterHost,
+                          MacroAfterImageHost,
+                          MacroGraphHost,
+                          MacroFileHost,
+                          MacroPictureHost,
+                          MacroSoundHost {
   std::vector<std::string> log;
   std::vector<std::string> messages;
   std::array<std::string, 9> buttons;
@@ -85,6 +91,17 @@ struct LoggingMacroHost : MacroHost {
   int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
 };
 
+// Installs the fake as every one of the macro's hosts; nullptr removes them.
+inline void InstallMacroHosts(MacroRuns& runs, LoggingMacroHost* host) {
+  runs.SetControlsHost(host);
+  runs.SetParameterHost(host);
+  runs.SetAfterImageHost(host);
+  runs.SetGraphHost(host);
+  runs.SetFileHost(host);
+  runs.SetPictureHost(host);
+  runs.SetSoundHost(host);
+}
+
 struct MacroTest : StateTest {
   LoggingMacroHost host;
   platform::FakeEventPump pump;
@@ -100,7 +117,7 @@ struct MacroTest : StateTest {
     AddPoint('B', kCentroid, {"A"});  // constructed: it does not move with the mouse
     doc.LabelCount = 1;
     doc.VariableValues = TVariableValues{};  // every variable 0
-    macros.SetHost(&host);
+    InstallMacroHosts(macros, &host);
     macros.SetPump(&pump);
     macros.SetClock([this] { return now += 10; });
   }

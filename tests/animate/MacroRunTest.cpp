@@ -300,14 +300,14 @@ TEST_F(MacroTest, OnloadStatementsThatLoadOneAnotherAreCutOff) {
   } reloading;
   reloading.existing = host.existing;
   reloading.macros = &macros;
-  macros.SetHost(&reloading);
+  macros.SetFileHost(&reloading);
   SetMacro("onload load self.lpw");
   ASSERT_TRUE(macros.CompileMacro());
   macros.RunMacroOnload();
   EXPECT_EQ(reloading.loads, kMaxChainedMacroLoads);
   macros.RunMacroOnload();  // a load the user asked for starts a new chain
   EXPECT_EQ(reloading.loads, 2 * kMaxChainedMacroLoads);
-  macros.SetHost(&host);
+  macros.SetFileHost(&host);
 }
 
 TEST_F(MacroTest, MakeWaveRecordsIntoAValidSlotAndAlwaysGivesTheButtonsBack) {

@@ -5,14 +5,15 @@
 #include "TangentFixture.h"
 #include "formula/AnimationState.h"
 #include "io/EquationFileCommands.h"
-#include "io/EquationFileHost.h"
+#include "io/EquationLoadHost.h"
 #include "io/EquationWriter.h"
+#include "io/StartingModeHost.h"
 
 namespace {
 
 // The windows a load restores: a fresh document, the drawing at the fixture's size, and
 // the tangent window opened as the program opens it from a file.
-struct TangentFileHost : EquationFileHost {
+struct TangentFileHost : EquationLoadHost, StartingModeHost {
   TangentModel* model = nullptr;
   int opened = 0;
   void ResetDocument() override {
@@ -36,10 +37,12 @@ struct TangentFileTest : TangentTest {
   void SetUp() override {
     TangentTest::SetUp();
     host.model = model.get();
-    SetEquationFileHost(&host);
+    SetEquationLoadHost(&host);
+    SetStartingModeHost(&host);
   }
   void TearDown() override {
-    SetEquationFileHost(nullptr);
+    SetStartingModeHost(nullptr);
+    SetEquationLoadHost(nullptr);
     TangentTest::TearDown();
   }
   // Saved as the navigator saves during the animation, then loaded over a fresh state.

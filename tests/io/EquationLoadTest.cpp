@@ -290,9 +290,9 @@ TEST_F(EquationLoadTest, ClosingStepsRestoreTheAnimationAndEndWithTheMacro) {
       nameDuringOnload = settings.CurrentFileName;
     }
   } recording;
-  SetEquationFileHost(&recording);
+  InstallFileHosts(&recording);
   const EquationFileResult result = LoadEquationFileBytes(kName, JoinLines(riemann));
-  SetEquationFileHost(&host);
+  InstallFileHosts(&host);
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(modes.AnimationMode, kAnimationRiemann);
   EXPECT_EQ(modes.RiemannStarted, 1);

@@ -1,8 +1,9 @@
 #pragma once
-// A file host that records what the reader asks of the windows and stands in for the
-// few window routines whose effect on the state the tests look at: the navigator's
-// document reset, the graph size of window mode 1 and the list's scroll position. A test
-// fixture installs it over the program's reset state.
+// The equation files' hosts in one fake that records what a save or a load asks of the
+// windows, in one log, and stands in for the few window routines whose effect on the
+// state the tests look at: the navigator's document reset, the graph size of window mode
+// 1 and the list's scroll position. A test fixture installs it over the program's reset
+// state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,21 @@
 
 #include "formula/DocumentState.h"
 #include "formula/Records.h"
-#include "io/EquationFileHost.h"
+#include "io/CurrentFileHost.h"
+#include "io/EquationLoadHost.h"
+#include "io/EquationReaderHost.h"
+#include "io/EquationSaveHost.h"
+#include "io/LoadedMacroHost.h"
+#include "io/StartingModeHost.h"
 #include "render/SpaceView.h"
 #include "support/StateFixture.h"
 
-class FakeFileHost : public EquationFileHost {
+class FakeFileHost : public CurrentFileHost,
+                     public EquationSaveHost,
+                     public EquationReaderHost,
+                     public EquationLoadHost,
+                     public StartingModeHost,
+                     public LoadedMacroHost {
  public:
   std::vector<std::string> calls;
   std::vector<std::filesystem::path> loadedPictures;
@@ -103,14 +114,24 @@ class FakeFileHost : public EquationFileHost {
   void Log(const std::string& name) { calls.push_back(name); }
 };
 
+// Installs the fake as every one of the equation files' hosts; nullptr removes them.
+inline void InstallFileHosts(FakeFileHost* host) {
+  SetCurrentFileHost(host);
+  SetEquationSaveHost(host);
+  SetEquationReaderHost(host);
+  SetEquationLoadHost(host);
+  SetStartingModeHost(host);
+  SetLoadedMacroHost(host);
+}
+
 class FileHostTest : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    SetEquationFileHost(&host);
+    InstallFileHosts(&host);
   }
   void TearDown() override {
-    SetEquationFileHost(nullptr);
+    InstallFileHosts(nullptr);
     StateTest::TearDown();
   }
   FakeFileHost host;

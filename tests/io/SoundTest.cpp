@@ -218,7 +218,7 @@ TEST_F(SoundPlayTest, WithoutASoundDeviceAMacroGoesOnSilentlyAndTheNavigatorSays
 
 TEST_F(SoundPlayTest, SaveCommandAsksForANameAndReportsAFailure) {
   FakeFileHost host;
-  SetEquationFileHost(&host);
+  SetCurrentFileHost(&host);
   SetSoundServices(&out, &dialogs);
   QTemporaryDir dir;
   const std::filesystem::path file = dir.path().toStdString() + "/s.wav";
@@ -242,7 +242,7 @@ TEST_F(SoundPlayTest, SaveCommandAsksForANameAndReportsAFailure) {
   // An empty slot asks nothing.
   SaveSoundCommand(3);
   EXPECT_EQ(dialogs.calls.size(), 3u);
-  SetEquationFileHost(nullptr);
+  SetCurrentFileHost(nullptr);
 }
 
 }  // namespace

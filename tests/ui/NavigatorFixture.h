@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "animate/MacroHost.h"
+#include "animate/MacroControlsHost.h"
 #include "animate/MacroRuns.h"
 #include "formula/DocumentState.h"
 #include "formula/FigureTable.h"
@@ -129,7 +129,7 @@ struct RedrawCount : RedrawHost {
   void RefreshRangeForm() override { ++redraws; }
 };
 // Every compile of the macro shows the macro buttons.
-struct MacroCompileCount : MacroHost {
+struct MacroCompileCount : MacroControlsHost {
   int compiles = 0;
   void ShowMacroButtons(const std::array<std::string, 9>&) override { ++compiles; }
 };
@@ -141,10 +141,10 @@ class NavigatorTest : public UiStateTest {
     UiStateTest::SetUp();
     uiFlags.PendingPointConstruction = kByCoordinates;
     SetRedrawHost(&pipeline);
-    Macros().SetHost(&macros);
+    Macros().SetControlsHost(&macros);
   }
   void TearDown() override {
-    Macros().SetHost(nullptr);
+    Macros().SetControlsHost(nullptr);
     SetRedrawHost(nullptr);
     ResetRenderState();
     UiStateTest::TearDown();
