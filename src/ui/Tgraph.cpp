@@ -467,7 +467,7 @@ bool Tgraph::event(QEvent* event) {
 }
 
 void Tgraph::closeEvent(QCloseEvent* event) {
-  if (modes.CloseNeedsConfirm && !ShowWarning(4)) {
+  if (modes.CloseNeedsConfirm && !ShowWarning(WarningCode::QuitProgram)) {
     event->ignore();
     return;
   }

@@ -223,7 +223,7 @@ void Tlpnavi::resizeEvent(QResizeEvent* event) {
 }
 
 void Tlpnavi::closeEvent(QCloseEvent* event) {
-  if (!ShowWarning(4)) {
+  if (!ShowWarning(WarningCode::QuitProgram)) {
     event->ignore();
     return;
   }
@@ -376,7 +376,7 @@ void Tlpnavi::SetHover(int entry) {
 
 // --- NavigatorHost ---
 
-bool Tlpnavi::AskWarning(std::uint8_t code) { return ShowWarning(code); }
+bool Tlpnavi::AskWarning(WarningCode code) { return ShowWarning(code); }
 
 void Tlpnavi::ShowMessage(const std::string& utf8) {
   if (dialogs) dialogs->showMessage(utf8);

@@ -138,7 +138,7 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   const gfx::RasterCanvas& LabelCanvas() const { return labelCanvas_; }
 
   // --- NavigatorHost ---
-  bool AskWarning(std::uint8_t code) override;
+  bool AskWarning(WarningCode code) override;
   void ShowMessage(const std::string& utf8) override;
   bool AskText(const std::string& caption, std::uint8_t kind, std::string& text, int top, int right) override;
   int PickPointName(int preset, int left, int top) override;

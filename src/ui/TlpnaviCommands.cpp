@@ -48,7 +48,7 @@ int SaveStartingMode(int animationMode) { return StartingModeOfAnimationMode(ani
 // --- documents ---
 
 void Tlpnavi::alldeleteClick() {
-  if (ShowWarning(3)) {
+  if (ShowWarning(WarningCode::NewDocument)) {
     if (modes.AnimationMode == kAnimationTangent) CloseTangentNavi();
     graph_->RestoreStartSize();
     ResetParameterInterval();
@@ -97,7 +97,7 @@ void Tlpnavi::OpenEquationFile(const std::filesystem::path& folder) {
   request.folder = folder;
   const std::optional<std::filesystem::path> name = dialogs->openFile(request);
   if (!name) return;
-  if (!DocumentIsUntouched() && !ShowWarning(12)) return;
+  if (!DocumentIsUntouched() && !ShowWarning(WarningCode::ReplaceDocument)) return;
   CloseCalculusWindow();
   CloseTangentNavi();
   ResetParameterInterval();
@@ -116,7 +116,7 @@ void Tlpnavi::equationsaveClick() {
 }
 
 void Tlpnavi::dimentionClick() {
-  if (!ShowWarning(static_cast<std::uint8_t>(doc.Dimension + 11))) return;
+  if (!ShowWarning(doc.Dimension == kSpace ? WarningCode::SwitchToPlane : WarningCode::SwitchToSpace)) return;
   EraseAfterImages();
   KeepCommonFigures();
   if (doc.Dimension != kSpace) {

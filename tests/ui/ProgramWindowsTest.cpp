@@ -246,7 +246,7 @@ TEST_F(ProgramWindowsTest, ClosingAsksWarningFourAndOnlyYesEndsTheProgram) {
   modes.AnimationMode = kAnimationMeanRate;
   doc.SoundPresent[1] = 1;
   WhenModal<Twarning>([](Twarning& w) {
-    EXPECT_EQ(w.MessageCode, 4);
+    EXPECT_EQ(w.MessageCode, static_cast<std::uint8_t>(WarningCode::QuitProgram));
     QTest::mouseClick(w.NoButton(), Qt::LeftButton);
   });
   graph->close();
