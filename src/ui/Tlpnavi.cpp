@@ -16,7 +16,6 @@
 
 #include "animate/MacroRuns.h"
 #include "animate/ParameterPanelModel.h"
-#include "animate/TValueChange.h"
 #include "formula/DocumentState.h"
 #include "formula/Records.h"
 #include "platform/Dialogs.h"
@@ -36,7 +35,6 @@
 #include "ui/Tclpanel.h"
 #include "ui/Tcorrectform.h"
 #include "ui/Tgraph.h"
-#include "ui/Tlabeleditor.h"
 #include "ui/Twarning.h"
 
 Tlpnavi* lpnavi = nullptr;
@@ -429,7 +427,7 @@ EntryWindowResult Tlpnavi::OpenEntryWindow(int entry, int maxIndex, std::uint8_t
 void Tlpnavi::EraseAfterImages() { ParameterPanel().AfterImages().EraseAfterImages(); }
 
 void Tlpnavi::ShowParameterPanel() {
-  if (ValueChange) ValueChange->ShowParameterForm();
+  if (host) host->ShowParameterPanel();
 }
 
 void Tlpnavi::ListChanged() {

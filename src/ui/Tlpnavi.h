@@ -16,6 +16,7 @@
 #include "platform/RasterCanvas.h"
 #include "platform/Screen.h"
 #include "ui/NavigatorModel.h"
+#include "ui/NavigatorWindowHost.h"
 
 class CanvasView;
 class QAction;
@@ -118,6 +119,8 @@ class Tlpnavi : public QWidget, public NavigatorHost {
 
   // --- services the program installs ---
   platform::Dialogs* dialogs = nullptr;
+  // What the commands ask of the parameter panel, the view settings and the label editor.
+  NavigatorWindowHost* host = nullptr;
 
   // --- parts, for the program and tests ---
   // Menu items and tool buttons by component name; nullptr for another name.

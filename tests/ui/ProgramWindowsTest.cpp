@@ -527,6 +527,7 @@ TEST_F(ProgramWindowsTest, ALabelTypedInTheEditorIsOnTheGraphAndComesBackFromIts
   QTest::mouseClick(lpnavi->findChild<QToolButton*>("labelenter"), Qt::LeftButton);
   ASSERT_NE(labeleditor, nullptr);
   EXPECT_TRUE(labeleditor->isVisible());
+  EXPECT_EQ(labeleditor->pos(), PlacedOnTestScreen(*labeleditor, QPoint(lpnavi->x(), lpnavi->y() + 40)));
   EXPECT_EQ(doc.LabelCount, 1);
   QTest::keyClicks(labeleditor->findChild<QPlainTextEdit*>("Labelmemo"), "\\frac{1}{2}x^2");
   QApplication::processEvents();
