@@ -342,7 +342,10 @@ void THanichange::AskBound(int i) {
   const RangeFormModel::AskText ask = [corner](const char* caption, std::uint8_t kind, std::string& text) {
     return AskOnFormulaKeyboard(caption, kind, text, corner.y(), corner.x());
   };
-  if (model_.EditBound(i, ask)) ShowBounds();
+  const RangeFormModel::Tell tell = [this](const char* utf8) {
+    if (dialogs_) dialogs_->showMessage(utf8);
+  };
+  if (model_.EditBound(i, ask, tell)) ShowBounds();
 }
 
 void THanichange::AskSize(RangeAxis axis) {
