@@ -1,8 +1,8 @@
 #pragma once
 // What the parameter panel asks of windows and parts that live elsewhere. Every call is a
 // no-op until the program installs an implementation: the formula keyboard, the navigator,
-// the graph window and the shared selector pictures sit above this library, and macros
-// run on top of the panel. Tests install recording fakes.
+// the graph window, the macro editor and the shared selector pictures sit above this
+// library, and macros run on top of the panel. Tests install recording fakes.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,10 +27,6 @@ class ParameterPanelHost : public WindowQuestions {
   // at the graph window's right edge, moved up when its bottom would lie more than 40
   // pixels below the navigator's. The default leaves the position alone.
   virtual void PlacePanel(bool atCreation, int height, int& left, int& top) {}
-  // The navigator's outer height and bottom edge (0 when there is no navigator): the
-  // macro editor opened beside the panel stays within them.
-  virtual int NavigatorHeight() { return 0; }
-  virtual int NavigatorBottom() { return 0; }
   // The folder of the demo documents (the last loaded or saved file's folder).
   virtual std::filesystem::path DemoFolder() { return {}; }
 
@@ -50,6 +46,9 @@ class ParameterPanelHost : public WindowQuestions {
   virtual int ReleaseIntervalSelector(int x, int y, gfx::Color colour) { return -1; }
 
   // --- macros ---
+  // The macro editor, modal, its right edge at the panel's left edge `left`, its top at
+  // `top`, and within the navigator's height.
+  virtual void EditMacro(int left, int top) {}
   // The handlers bound to the changed codes (the change list) run.
   virtual void RunMacroChangeHandlers(const TValueNode* changes) {}
 };

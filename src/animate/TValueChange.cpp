@@ -10,10 +10,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QToolButton>
-#include <climits>
 
 #include "animate/MacroRuns.h"
-#include "animate/TMacronavi.h"
 #include "animate/ValueChangeWidgets.h"
 #include "formula/DocumentState.h"
 #include "platform/ClickLabel.h"
@@ -295,12 +293,9 @@ void TValueChange::macroButtonClick(int number) {
 }
 
 void TValueChange::macroeditcli() {
-  if (settings.MacroRunning || !Macronavi) return;
+  if (settings.MacroRunning) return;
   SetMacroButtonsEnabled(false);
-  ParameterPanelHost& host = model_.Host();
-  const int bottom = host.NavigatorBottom();
-  Macronavi->PlaceBeside(x(), y(), bottom > 0 ? bottom : INT_MAX, host.NavigatorHeight());
-  Macronavi->ShowEditor();
+  model_.Host().EditMacro(x(), y());
 }
 
 void TValueChange::BuildAfterImageButtons() {

@@ -128,6 +128,5 @@ class TValueChange : public QWidget, private ModelView {
   bool guard_ = false;  // the window sets its controls itself: no reactions
 };
 
-// The panel of the program while it exists (the navigator, the file reader and the
-// formula side's ShowParameterPanel reach it through this).
+// The panel of the program while it exists (the program's hosts reach it through this).
 extern TValueChange* ValueChange;

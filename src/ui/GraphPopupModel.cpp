@@ -6,7 +6,6 @@
 
 #include "formula/DocumentState.h"
 #include "ui/NavigatorList.h"
-#include "ui/RangeForm.h"
 
 namespace {
 
@@ -119,7 +118,6 @@ PopupEffect ChooseGraphPopupItem(std::string_view name) {
   if (name == "xshow" || name == "xhn" || name == "yshow" || name == "yhn") {
     if (name[0] == 'x') doc.XAxisShown = name == "xshow";
     else doc.YAxisShown = name == "yshow";
-    SyncRangeFormButtons();
     doc.BackgroundDirty = 1;
     FollowAxesShown();
     return PopupEffect::RedrawAll;
@@ -135,6 +133,5 @@ PopupEffect ChooseGraphPopupItem(std::string_view name) {
   else if (const int y = IndexOf(kYUnits, name); y >= 0) doc.YAxisUnit = static_cast<std::uint8_t>(y);
   else return PopupEffect::None;
   doc.BackgroundDirty = 1;
-  SyncRangeFormButtons();
   return PopupEffect::RedrawAll;
 }

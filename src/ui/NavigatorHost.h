@@ -7,6 +7,7 @@
 #include <string>
 
 #include "animate/WindowQuestions.h"
+#include "ui/WarningCode.h"
 
 
 // Where the navigator is on the screen, for placing the windows it opens.
@@ -24,8 +25,8 @@ class NavigatorHost : public WindowQuestions {
  public:
   virtual ~NavigatorHost() = default;
 
-  // The warning of the code (Twarning); true for yes.
-  virtual bool AskWarning(std::uint8_t code) = 0;
+  // The warning (Twarning); true for yes.
+  virtual bool AskWarning(WarningCode code) = 0;
   // The point-name picker for a new point (used letters unavailable) at (left, top): the
   // chosen letter's number, 0 when none was chosen.
   virtual int PickPointName(int preset, int left, int top) = 0;

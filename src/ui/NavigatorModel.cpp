@@ -62,7 +62,7 @@ void NavigatorModel::TextClick() {
   host_.DockNavigator();
   if (uiFlags.SubFormOpen) return;
   if (settings.AfterImageHistory) {
-    if (host_.AskWarning(11)) host_.EraseAfterImages();
+    if (host_.AskWarning(WarningCode::EraseAfterImages)) host_.EraseAfterImages();
     return;
   }
   const int hit = list_.RowAt(ListMouseX, ListMouseY, Layout.imageWidth);
@@ -215,7 +215,7 @@ bool NavigatorModel::EditDefinition(const TListRow& row) {
 
 void NavigatorModel::LabelClick() {
   if (settings.AfterImageHistory) {
-    if (host_.AskWarning(11)) host_.EraseAfterImages();
+    if (host_.AskWarning(WarningCode::EraseAfterImages)) host_.EraseAfterImages();
     return;
   }
   const int entry = list_.ToggleAt(ListMouseX, ListMouseY, Layout.listIndent - 4);
@@ -257,7 +257,7 @@ bool NavigatorModel::DeleteListedEntry(int entry, bool space) {
     host_.ShowMessage(kInUseMessage);
     return false;
   }
-  if (!host_.AskWarning(5)) return false;
+  if (!host_.AskWarning(WarningCode::DeleteEntry)) return false;
   uiFlags.EntryModified = 1;
   if (space && e.kind == kKindExplicit) doc.SpaceSurfacePresent = 0;
   // A function goes with exactly the derivatives made from it; they lie behind it.
@@ -281,7 +281,7 @@ void NavigatorModel::DeleteDefinition(int n, bool functions) {
     host_.ShowMessage(kInUseMessage);
     return;
   }
-  if (!host_.AskWarning(functions ? 1 : 2)) return;
+  if (!host_.AskWarning(functions ? WarningCode::DeleteDefinedFunction : WarningCode::DeleteDefinedConstant)) return;
   texts[n].clear();
   ClearFlagTriple(usage[n]);
   if (!functions) doc.DefinedConstantValues[n] = 0;

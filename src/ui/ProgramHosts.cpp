@@ -1,12 +1,14 @@
 #include "ui/ProgramHosts.h"
 
 #include <QToolButton>
+#include <climits>
 
 #include "animate/AfterImageTraces.h"
 #include "animate/CalculusWindowModel.h"
 #include "animate/CalculusWindows.h"
 #include "animate/MacroRuns.h"
 #include "animate/ParameterPanelModel.h"
+#include "animate/TMacronavi.h"
 #include "animate/TValueChange.h"
 #include "animate/Tdtangent.h"
 #include "animate/TimerJobs.h"
@@ -21,8 +23,11 @@
 #include "ui/GraphToolStrip.h"
 #include "ui/ManualPages.h"
 #include "ui/ProgramWindows.h"
-#include "ui/RangeForm.h"
+#include "ui/TAboutBox1.h"
+#include "ui/THanichange.h"
 #include "ui/Tgraph.h"
+#include "ui/Thanni3d.h"
+#include "ui/Tlabeleditor.h"
 #include "ui/Tlpnavi.h"
 
 // --- the shared questions, answered by the graph window's dialogs ---
@@ -80,11 +85,15 @@ void ProgramParameterPanelHost::PlacePanel(bool atCreation, int height, int& lef
   if (top + height > navigatorBottom + 40) top = navigatorBottom - 40 - height;
 }
 
-int ProgramParameterPanelHost::NavigatorHeight() { return lpnavi ? lpnavi->frameGeometry().height() : 0; }
-
-int ProgramParameterPanelHost::NavigatorBottom() { return lpnavi ? lpnavi->frameGeometry().bottom() + 1 : 0; }
-
 std::filesystem::path ProgramParameterPanelHost::DemoFolder() { return GraphFolders.Demo; }
+
+// Within the navigator's height and above its bottom edge, where there is a navigator.
+void ProgramParameterPanelHost::EditMacro(int left, int top) {
+  if (!Macronavi) return;
+  const int bottom = lpnavi ? lpnavi->frameGeometry().bottom() + 1 : 0;
+  Macronavi->PlaceBeside(left, top, bottom > 0 ? bottom : INT_MAX, lpnavi ? lpnavi->frameGeometry().height() : 0);
+  Macronavi->ShowEditor();
+}
 
 void ProgramParameterPanelHost::RunMacroChangeHandlers(const TValueNode* changes) { Macros().RunMacroChangeHandlers(changes); }
 
@@ -314,9 +323,126 @@ void ProgramCalculusHost::PlaceTangentWindow(int height, int& left, int& top) {
   top = graph->frameGeometry().height() < 480 ? 400 - height : graph->GetAnimationFormTop();
 }
 
+// --- the plane view-settings window, for the windows that ask about it ---
+
+namespace {
+
+THanichange* OpenRangeForm() { return Hanichange && Hanichange->isVisible() ? Hanichange : nullptr; }
+
+void CloseRangeForm() {
+  if (THanichange* window = OpenRangeForm()) window->close();
+}
+
+}  // namespace
+
 // --- the graph window ---
 
 void ProgramGraphWindowHost::QuitProgram() { ProgramWindows::Quit(); }
+
+void ProgramGraphWindowHost::ShowSplash() {
+  if (AboutBox1) AboutBox1->show();
+}
+
+void ProgramGraphWindowHost::FreeSplash() { FreeAboutBox(); }
+
+bool ProgramGraphWindowHost::ViewSettingsOpen() { return OpenRangeForm(); }
+
+void ProgramGraphWindowHost::CloseViewSettings() { CloseRangeForm(); }
+
+void ProgramGraphWindowHost::SyncViewSettings() {
+  if (THanichange* window = OpenRangeForm()) window->SyncRangeFormButtons();
+}
+
+void ProgramGraphWindowHost::SpaceDrawingResized() {
+  if (hanni3d) hanni3d->chengesize();
+}
+
+LabelEditorModel* ProgramGraphWindowHost::LabelEditor() { return labeleditor ? &labeleditor->Model() : nullptr; }
+
+// --- the view-settings windows ---
+
+void ProgramViewSettingsHost::EnableNavigator(bool enable) {
+  if (lpnavi) lpnavi->setEnabled(enable);
+}
+
+void ProgramViewSettingsHost::RefreshNavigatorMenus() {
+  if (lpnavi) lpnavi->UpdateMenuState(1);
+}
+
+void ProgramViewSettingsHost::LayoutNavigatorMemo() {
+  if (lpnavi) lpnavi->LayoutMemoPanel();
+}
+
+void ProgramViewSettingsHost::HideParameterPanel() {
+  if (ValueChange) ValueChange->hide();
+}
+
+void ProgramViewSettingsHost::ReshowParameterPanel() {
+  if (ValueChange) ValueChange->show();
+}
+
+void ProgramViewSettingsHost::SetDrawingSize(int width, int height) {
+  if (!lpnavi) return;
+  lpnavi->Graph().SetDrawingSize(width, height);
+  lpnavi->GraphLeftOfNavigator();
+}
+
+void ProgramViewSettingsHost::RepaintGraph() {
+  if (lpnavi) lpnavi->Graph().update();
+}
+
+void ProgramViewSettingsHost::SetSquareDrawing(int side) {
+  if (graph) graph->SetDrawingSize(side, side);
+}
+
+// --- the navigator's commands ---
+
+void ProgramNavigatorWindowHost::ShowParameterPanel() {
+  if (ValueChange) ValueChange->ShowParameterForm();
+}
+
+void ProgramNavigatorWindowHost::RestoreParameterPanel() {
+  if (ValueChange) ValueChange->showNormal();
+}
+
+void ProgramNavigatorWindowHost::HideParameterPanel() {
+  if (ValueChange) ValueChange->hide();
+}
+
+void ProgramNavigatorWindowHost::ShowIntervalPanel() {
+  if (ValueChange) ValueChange->ShowIntervalPanel();
+}
+
+void ProgramNavigatorWindowHost::ShowPlaneViewSettings(int left, int top) {
+  // Owned by the graph window (not the navigator, which it disables), it goes with it.
+  if (!Hanichange) {
+    auto* window = new THanichange(lpnavi ? lpnavi->dialogs : nullptr, lpnavi ? &lpnavi->Graph() : nullptr);
+    window->host = &viewSettingsHost_;
+  }
+  Hanichange->Open(left, top);
+}
+
+void ProgramNavigatorWindowHost::ShowSpaceViewSettings(int left, int top) {
+  if (!graph) return;
+  if (!hanni3d) {
+    auto* window = new Thanni3d(graph->ScreenService(), graph->dialogs, graph);
+    window->host = &viewSettingsHost_;
+  }
+  hanni3d->Open(left, top);
+}
+
+void ProgramNavigatorWindowHost::CloseViewSettings() { CloseRangeForm(); }
+
+void ProgramNavigatorWindowHost::ShowLabelEditor() {
+  if (labeleditor) labeleditor->Open();
+}
+
+// --- the label editor ---
+
+std::optional<TLabelEditorPlace> ProgramLabelEditorHost::EditorPlace() {
+  if (!lpnavi) return std::nullopt;
+  return TLabelEditorPlace{lpnavi->x(), lpnavi->y() + 40, lpnavi->frameGeometry().height()};
+}
 
 // --- the macro editor ---
 
@@ -324,7 +450,12 @@ void ProgramMacroEditorHost::OpenMacroHelp() { OpenManualPage("macro.html"); }
 
 // --- the redraw pipeline ---
 
-void ProgramRedrawHost::RefreshRangeForm() { ::RefreshRangeForm(); }
+void ProgramRedrawHost::RefreshRangeForm() {
+  THanichange* window = OpenRangeForm();
+  if (!window || !modes.RangeFormFromNavigator) return;
+  window->Model().RefreshRangeForm();
+  window->ShowBounds();
+}
 
 void ProgramRedrawHost::ShowRangeInStatusBar() {
   if (graph) graph->ShowRangeInStatusBar();

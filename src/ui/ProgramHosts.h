@@ -2,9 +2,10 @@
 // The program's answers to what the windows and the libraries below them ask of the rest:
 // one host per asker (the formula engine, the equation files, the redraw pipeline, the
 // parameter panel, the entry window, the calculus and tangent windows, the graph window,
-// the macro editor; the macro's hosts are in ProgramMacroHost). ProgramWindows installs
-// them. They reach the windows through the program's window variables (graph, lpnavi,
-// ValueChange).
+// the macro editor, the navigator window, the view-settings windows, the label editor; the
+// macro's hosts are in ProgramMacroHost). ProgramWindows installs them. They reach the
+// windows through the program's window variables (graph, lpnavi, ValueChange, Hanichange,
+// hanni3d, labeleditor, Macronavi, AboutBox1).
 #include "animate/AnimationRedrawHost.h"
 #include "animate/CalculusHost.h"
 #include "animate/MacroEditorHost.h"
@@ -19,6 +20,10 @@
 #include "ui/ColorStyleSelector.h"
 #include "ui/EntryFormHost.h"
 #include "ui/GraphWindowHost.h"
+#include "ui/LabelEditorHost.h"
+#include "ui/NavigatorWindowHost.h"
+#include "ui/RangeFormHost.h"
+#include "ui/SpaceViewSettingsHost.h"
 
 // The graph window's colour dialog and message box, which the shared questions of every
 // host below are answered with.
@@ -40,9 +45,8 @@ class ProgramParameterPanelHost : public ParameterPanelHost {
   bool AskText(const std::string& caption, uint8_t kind, std::string& text, int top, int right) override;
   void EnableNavigator() override;
   void PlacePanel(bool atCreation, int height, int& left, int& top) override;
-  int NavigatorHeight() override;
-  int NavigatorBottom() override;
   std::filesystem::path DemoFolder() override;
+  void EditMacro(int left, int top) override;
   void RunMacroChangeHandlers(const TValueNode* changes) override;
   void UpdateGraphPicture() override;
   std::optional<int32_t> ChooseColor(int32_t initial) override;
@@ -136,6 +140,48 @@ class ProgramEntryFormHost final : public EntryFormHost {
 class ProgramGraphWindowHost final : public GraphWindowHost {
  public:
   void QuitProgram() override;
+  void ShowSplash() override;
+  void FreeSplash() override;
+  bool ViewSettingsOpen() override;
+  void CloseViewSettings() override;
+  void SyncViewSettings() override;
+  void SpaceDrawingResized() override;
+  LabelEditorModel* LabelEditor() override;
+};
+
+// Both view-settings windows: the navigator, the parameter panel and the graph window.
+class ProgramViewSettingsHost final : public RangeFormHost, public SpaceViewSettingsHost {
+ public:
+  void EnableNavigator(bool enable) override;
+  void RefreshNavigatorMenus() override;
+  void LayoutNavigatorMemo() override;
+  void HideParameterPanel() override;
+  void ReshowParameterPanel() override;
+  void SetDrawingSize(int width, int height) override;
+  void RepaintGraph() override;
+  void SetSquareDrawing(int side) override;
+};
+
+// The navigator's commands; the view-settings windows it makes get their host here.
+class ProgramNavigatorWindowHost final : public NavigatorWindowHost {
+ public:
+  void ShowParameterPanel() override;
+  void RestoreParameterPanel() override;
+  void HideParameterPanel() override;
+  void ShowIntervalPanel() override;
+  void ShowPlaneViewSettings(int left, int top) override;
+  void ShowSpaceViewSettings(int left, int top) override;
+  void CloseViewSettings() override;
+  void ShowLabelEditor() override;
+
+ private:
+  ProgramViewSettingsHost viewSettingsHost_;
+};
+
+// Beside the navigator.
+class ProgramLabelEditorHost final : public LabelEditorHost {
+ public:
+  std::optional<TLabelEditorPlace> EditorPlace() override;
 };
 
 // The manual's page on macros.

@@ -60,7 +60,9 @@ ProgramWindows::ProgramWindows(const platform::Screen& screen, std::vector<std::
   graph->clipboard = &clipboard_;
   graph->host = &graphHost_;
   lpnavi->dialogs = &dialogs_;
+  lpnavi->host = &navigatorHost_;
   labelEditor_->dialogs = &dialogs_;
+  labelEditor_->host = &labelEditorHost_;
   SetSoundServices(&soundOut_, &dialogs_);
   SetPrintServices(&printer_, &dialogs_);
 }

@@ -52,6 +52,8 @@ class ProgramWindows {
   ProgramMacroHost macroHost_;
   ProgramGraphWindowHost graphHost_;
   ProgramMacroEditorHost macroEditorHost_;
+  ProgramNavigatorWindowHost navigatorHost_;
+  ProgramLabelEditorHost labelEditorHost_;
   platform::QtEventPump macroPump_;
   platform::QtEventPump tangentPump_;
   platform::QtDialogs dialogs_;

@@ -69,15 +69,6 @@ Extended Bound(int i) {
   return b[i];
 }
 
-// A bound the view can take: it evaluates and lies strictly inside the limit. Otherwise
-// the evaluation counts as failed, so that the keyboard asked again says so.
-bool UsableBound(const std::string& text, Extended& value) {
-  if (!DrawableValueOfText(text, value)) return false;
-  if (std::fabs(value) < kViewLimit) return true;
-  eng.EvalOK = 0;
-  return false;
-}
-
 Tlfont& FontOf(RangeFont which) { return which == RangeFont::Axis ? doc.GraphFont : doc.PointLabelFont; }
 uint8_t& CustomOf(RangeFont which) {
   return which == RangeFont::Axis ? doc.GraphFontCustom : doc.PointLabelFontCustom;
@@ -107,15 +98,17 @@ void RangeFormModel::RefreshRangeForm() {
   DrawingHeight = doc.GraphHeight;
 }
 
-bool RangeFormModel::EditBound(int i, const AskText& ask) {
+bool RangeFormModel::EditBound(int i, const AskText& ask, const Tell& tell) {
   if (i < 0 || i > 3) return false;
   std::string text = BoundTexts[i];
-  Extended value = 0;
-  do {
-    // A bound that does not evaluate, or lies beyond the limit, is asked again; the
-    // keyboard says so.
+  for (;;) {
     if (!ask(kBoundCaptions[i], kBoundKeyboardKind, text)) return false;
-  } while (!UsableBound(text, value));
+    Extended value = 0;
+    // A text that does not evaluate is asked again at once: the keyboard says so itself.
+    if (!DrawableValueOfText(text, value)) continue;
+    if (std::fabs(value) < kViewLimit) break;
+    tell(kBoundLimitMessage);
+  }
   SetBoundText(i, std::move(text));
   return true;
 }

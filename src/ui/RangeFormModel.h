@@ -37,6 +37,8 @@ class RangeFormModel {
   // Asks a text on the formula keyboard (caption UTF-8, keyboard kind, text CP932 in and
   // out); false when cancelled.
   using AskText = std::function<bool(const char* caption, std::uint8_t kind, std::string& text)>;
+  // Tells the user why a text was refused (UTF-8).
+  using Tell = std::function<void(const char* utf8)>;
 
   explicit RangeFormModel(TimerJobs& timer);
 
@@ -57,8 +59,9 @@ class RangeFormModel {
   void RefreshRangeForm();
 
   // A click on bound panel 0..3: the text is asked until it evaluates to a value strictly
-  // inside +-60000 or the question is cancelled. False when cancelled.
-  bool EditBound(int i, const AskText& ask);
+  // inside +-60000 or the question is cancelled; a value beyond the limit is told so
+  // (kBoundLimitMessage) before it is asked again. False when cancelled.
+  bool EditBound(int i, const AskText& ask, const Tell& tell);
   // The panel's text; RangeEdited when a bound now differs from the view.
   void SetBoundText(int i, std::string text);
   // The panels become the view when they make one, then a redraw. Refused, the panels

@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "animate/TValueChange.h"
 #include "animate/TimerJobs.h"
 #include "formula/DocumentState.h"
 #include "platform/Color.h"
@@ -29,8 +28,6 @@
 #include "platform/ClickLabel.h"
 #include "ui/CoordinateSelector.h"
 #include "ui/FormulaKeyboardAsk.h"
-#include "ui/Tgraph.h"
-#include "ui/Tlpnavi.h"
 
 THanichange* Hanichange = nullptr;
 
@@ -337,7 +334,7 @@ void THanichange::Selected(int x, int y) {
   if (!hit) return;
   model_.SelectCoordinateSystem(hit - 1);
   DrawSelector();
-  if (lpnavi) lpnavi->UpdateMenuState(1);
+  if (host) host->RefreshNavigatorMenus();
 }
 
 void THanichange::AskBound(int i) {
@@ -345,7 +342,10 @@ void THanichange::AskBound(int i) {
   const RangeFormModel::AskText ask = [corner](const char* caption, std::uint8_t kind, std::string& text) {
     return AskOnFormulaKeyboard(caption, kind, text, corner.y(), corner.x());
   };
-  if (model_.EditBound(i, ask)) ShowBounds();
+  const RangeFormModel::Tell tell = [this](const char* utf8) {
+    if (dialogs_) dialogs_->showMessage(utf8);
+  };
+  if (model_.EditBound(i, ask, tell)) ShowBounds();
 }
 
 void THanichange::AskSize(RangeAxis axis) {
@@ -373,13 +373,11 @@ void THanichange::ChooseAxisColor(RangeAxis axis) {
 }
 
 void THanichange::henkousinClick() {
-  Report(model_.ApplySizeAndBounds([](int width, int height) {
-    if (!lpnavi) return;
-    lpnavi->Graph().SetDrawingSize(width, height);
-    lpnavi->GraphLeftOfNavigator();
+  Report(model_.ApplySizeAndBounds([this](int width, int height) {
+    if (host) host->SetDrawingSize(width, height);
   }));
   ShowBounds();
-  if (lpnavi) lpnavi->Graph().update();
+  if (host) host->RepaintGraph();
 }
 
 void THanichange::Report(BoundsResult result) {
@@ -387,7 +385,7 @@ void THanichange::Report(BoundsResult result) {
 }
 
 void THanichange::syuuryouClick() {
-  if (lpnavi && uiFlags.MemoShown) lpnavi->LayoutMemoPanel();
+  if (host && uiFlags.MemoShown) host->LayoutNavigatorMemo();
   closingByUser_ = true;
   close();
   closingByUser_ = false;
@@ -397,8 +395,10 @@ void THanichange::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   SyncRangeFormButtons();
   pages_->setCurrentIndex(1);
-  if (ValueChange) ValueChange->hide();
-  if (lpnavi) lpnavi->setEnabled(false);
+  if (host) {
+    host->HideParameterPanel();
+    host->EnableNavigator(false);
+  }
   model_.FormShow();
   ShowBounds();
 }
@@ -415,8 +415,10 @@ void THanichange::closeEvent(QCloseEvent* event) {
     model_.RangeEdited = 0;
   }
   model_.FormClose();
-  if (lpnavi) lpnavi->setEnabled(true);
-  if (uiFlags.ValueTimerBusy && ValueChange) ValueChange->show();
+  if (host) {
+    host->EnableNavigator(true);
+    if (uiFlags.ValueTimerBusy) host->ReshowParameterPanel();
+  }
   event->accept();
   // Shown again before the tick, it stays.
   Timer1().FreeAfterClose(job::FreeRangeForm, [window = QPointer<THanichange>(this)] {
@@ -424,29 +426,9 @@ void THanichange::closeEvent(QCloseEvent* event) {
   });
 }
 
-// --- program-wide entry points ------------------------------------------------------------
-
-void ShowRangeForm(int left, int top) {
-  // Owned by the graph window (not the navigator, which it disables), it goes with it.
-  if (!Hanichange) new THanichange(lpnavi ? lpnavi->dialogs : nullptr, lpnavi ? &lpnavi->Graph() : nullptr);
+void THanichange::Open(int left, int top) {
   modes.RangeFormFromNavigator = 1;
-  platform::PlaceOnScreen(*Hanichange, left, top);
-  Hanichange->show();
-  Hanichange->raise();
-}
-
-bool RangeFormOpen() { return Hanichange && Hanichange->isVisible(); }
-
-void CloseRangeForm() {
-  if (RangeFormOpen()) Hanichange->close();
-}
-
-void RefreshRangeForm() {
-  if (!RangeFormOpen() || !modes.RangeFormFromNavigator) return;
-  Hanichange->Model().RefreshRangeForm();
-  Hanichange->ShowBounds();
-}
-
-void SyncRangeFormButtons() {
-  if (RangeFormOpen()) Hanichange->SyncRangeFormButtons();
+  platform::PlaceOnScreen(*this, left, top);
+  show();
+  raise();
 }

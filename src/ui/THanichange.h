@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/RasterCanvas.h"
-#include "ui/RangeForm.h"
+#include "ui/RangeFormHost.h"
 #include "ui/RangeFormModel.h"
 
 class CanvasView;
@@ -30,6 +30,12 @@ class THanichange : public QWidget {
  public:
   explicit THanichange(platform::Dialogs* dialogs, QWidget* parent = nullptr);
   ~THanichange() override;
+
+  // What it asks of the navigator, the parameter panel and the graph window.
+  RangeFormHost* host = nullptr;
+
+  // "画面設定" from the navigator: placed at (left, top) and shown.
+  void Open(int left, int top);
 
   RangeFormModel& Model() { return model_; }
   // The panels and size fields from the model (RefreshRangeForm).

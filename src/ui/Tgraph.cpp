@@ -32,11 +32,8 @@
 #include "ui/GraphViewButtons.h"
 #include "ui/LabelDrag.h"
 #include "ui/ManualPages.h"
-#include "ui/RangeForm.h"
 #include "ui/StartupLayout.h"
 #include "ui/StatusPanels.h"
-#include "ui/TAboutBox1.h"
-#include "ui/Thanni3d.h"
 #include "ui/Tlpnavi.h"
 #include "ui/Twarning.h"
 
@@ -169,12 +166,12 @@ void Tgraph::FormShow() {
 void Tgraph::ContinueStartup(const std::vector<std::string>& arguments) {
   // The manual folder stays beside the program whatever the command line holds.
   if (const std::string* name = CommandLineEquationFile(arguments)) {
-    if (AboutBox1) AboutBox1->show();
+    if (host) host->ShowSplash();
     settings.CurrentFileName = *name;
     const EquationFileResult result = LoadEquationFile(std::filesystem::path(*name));
     if (!result.ok && !result.message.empty() && dialogs) dialogs->showMessage(result.message);
   }
-  FreeAboutBox();
+  if (host) host->FreeSplash();
 }
 
 void Tgraph::ResetGraphForNewDocument(int freeSounds) {
@@ -428,7 +425,7 @@ void Tgraph::FormResize() {
   ShowRangeInStatusBar();
   if (redrawOnResize_) RedrawAll();
   navigator_.RebuildEquationList();
-  if (doc.Dimension == kSpace) FollowSpaceDrawingSize(doc.GraphWidth);
+  if (doc.Dimension == kSpace && host) host->SpaceDrawingResized();
   RangeFormBookkeeping();
 }
 
@@ -438,9 +435,9 @@ void Tgraph::RangeFormBookkeeping() {
     graphAtFullSize_ = frameGeometry().width() >= area.width || TClientSize{width(), height()} == remembered_;
     if (graphAtFullSize_) {
       reopenRangeForm_ = false;
-      if (RangeFormOpen()) {
+      if (host && host->ViewSettingsOpen()) {
         rangeFormClosedForFullSize_ = true;
-        CloseRangeForm();
+        host->CloseViewSettings();
       }
     }
   }
@@ -467,7 +464,7 @@ bool Tgraph::event(QEvent* event) {
 }
 
 void Tgraph::closeEvent(QCloseEvent* event) {
-  if (modes.CloseNeedsConfirm && !ShowWarning(4)) {
+  if (modes.CloseNeedsConfirm && !ShowWarning(WarningCode::QuitProgram)) {
     event->ignore();
     return;
   }

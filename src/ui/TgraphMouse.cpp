@@ -15,7 +15,6 @@
 #include "ui/LabelDrag.h"
 #include "ui/StatusPanels.h"
 #include "ui/Tgraph.h"
-#include "ui/Tlabeleditor.h"
 #include "ui/Tlpnavi.h"
 
 namespace {
@@ -155,7 +154,7 @@ void Tgraph::ReleaseDragShift() { toolbar1_->Button("dragshiftBT")->setChecked(f
 void Tgraph::RebuildNavigatorList() { navigator_.RebuildEquationList(); }
 
 LabelDrag* Tgraph::Labels() {
-  LabelEditorModel* editor = labeleditor ? &labeleditor->Model() : nullptr;
+  LabelEditorModel* editor = host ? host->LabelEditor() : nullptr;
   if (editor != labelDragEditor_) {
     labelDrag_ = editor ? std::make_unique<LabelDrag>(*editor) : nullptr;
     labelDragEditor_ = editor;

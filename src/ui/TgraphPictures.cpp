@@ -125,7 +125,11 @@ void Tgraph::ShowPopupMenu(const QPoint& globalPos, int px, int py) {
 
 void Tgraph::PopupItemChosen(const std::string& name) {
   switch (ChooseGraphPopupItem(name)) {
-    case PopupEffect::RedrawAll: RedrawAll(); break;
+    case PopupEffect::RedrawAll:
+      // A setting the view settings show changed.
+      if (host) host->SyncViewSettings();
+      RedrawAll();
+      break;
     case PopupEffect::RedrawSpaceScene:
       RedrawSpaceScene();
       break;

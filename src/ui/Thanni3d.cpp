@@ -18,9 +18,8 @@
 #include "formula/DocumentState.h"
 #include "platform/KeepOnScreen.h"
 #include "platform/Runtime.h"
+#include "platform/Screen.h"
 #include "ui/FormulaKeyboardAsk.h"
-#include "ui/Tgraph.h"
-#include "ui/Tlpnavi.h"
 
 Thanni3d* hanni3d = nullptr;
 
@@ -66,7 +65,8 @@ QToolButton* FontButton(QWidget* parent, const char* name, const char* caption, 
 
 }  // namespace
 
-Thanni3d::Thanni3d(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint) {
+Thanni3d::Thanni3d(const platform::Screen& screen, platform::Dialogs* dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), screen_(screen), dialogs_(dialogs) {
   setObjectName(QStringLiteral("hanni3d"));
   setWindowTitle(Utf8("画面設定３Ｄ"));
   QFont font(QStringLiteral("IPAPGothic"));
@@ -144,7 +144,7 @@ void Thanni3d::BuildControls() {
   fontKinds->addButton(potfntBt_, 1);
   connect(pnrfntBT_, &QToolButton::clicked, this, [this] { model_.UseStandardPointFont(); });
   connect(potfntBt_, &QToolButton::clicked, this, [this] {
-    if (graph && graph->dialogs) model_.ChoosePointFont(*graph->dialogs);
+    if (dialogs_) model_.ChoosePointFont(*dialogs_);
     FormShow();  // the buttons and the size show the font in force, chosen or not
   });
   Caption(points, "size", 96, 20, 24);
@@ -170,8 +170,7 @@ void Thanni3d::BuildControls() {
 void Thanni3d::FormShow() {
   const bool wasLoading = loading_;
   loading_ = true;
-  const SpaceViewSettingsControls c =
-      SpaceViewSettingsModel::Controls(graph ? graph->ScreenService().geometry().height : 0);
+  const SpaceViewSettingsControls c = SpaceViewSettingsModel::Controls(screen_.geometry().height);
   gsize_->setMaximum(c.drawingSizeMax);
   gsize_->setValue(c.drawingSize);
   bunkatusuu_->setValue(c.divisions);
@@ -190,12 +189,12 @@ void Thanni3d::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FormShow();
   Timer1().JobCode = job::View3DStep;
-  if (lpnavi) lpnavi->setEnabled(false);
+  if (host) host->EnableNavigator(false);
 }
 
 void Thanni3d::closeEvent(QCloseEvent* event) {
   Timer1().SetEnabled(false);
-  if (lpnavi) lpnavi->setEnabled(true);
+  if (host) host->EnableNavigator(true);
   QWidget::closeEvent(event);
   // Freed once the close has been handled.
   if (hanni3d == this) hanni3d = nullptr;
@@ -234,18 +233,13 @@ void Thanni3d::gsizeClick() {
 }
 
 void Thanni3d::resizeClick() {
-  if (graph) graph->SetDrawingSize(gsize_->value(), gsize_->value());
+  if (host) host->SetSquareDrawing(gsize_->value());
 }
 
-void ShowThanni3d(int left, int top) {
-  if (!hanni3d) new Thanni3d(graph);
-  platform::PlaceOnScreen(*hanni3d, left, top);
-  hanni3d->show();
-  hanni3d->raise();
+void Thanni3d::Open(int left, int top) {
+  platform::PlaceOnScreen(*this, left, top);
+  show();
+  raise();
   // The keys go to it (Escape closes it), not to the navigator it holds.
-  hanni3d->activateWindow();
-}
-
-void FollowSpaceDrawingSize(int) {
-  if (hanni3d) hanni3d->chengesize();
+  activateWindow();
 }

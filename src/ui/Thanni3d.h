@@ -7,19 +7,30 @@
 // made when it is first asked for and freed after it closes.
 #include <QWidget>
 
+#include "ui/SpaceViewSettingsHost.h"
 #include "ui/SpaceViewSettingsModel.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QSpinBox;
 class QToolButton;
+namespace platform {
+class Dialogs;
+class Screen;
+}  // namespace platform
 
 class Thanni3d : public QWidget {
  public:
-  explicit Thanni3d(QWidget* parent = nullptr);
+  // The screen limits the drawing's side; the dialogs choose the point names' font.
+  Thanni3d(const platform::Screen& screen, platform::Dialogs* dialogs, QWidget* parent = nullptr);
   ~Thanni3d() override;
 
+  // What it asks of the navigator and the graph window.
+  SpaceViewSettingsHost* host = nullptr;
+
   SpaceViewSettingsModel& Model() { return model_; }
+  // "画面設定" from the navigator: placed at (left, top), shown and active.
+  void Open(int left, int top);
   // The size field follows the drawing after the graph window was resized.
   void chengesize();
   // "1辺のピクセル数": the side asked on the formula keyboard.
@@ -43,6 +54,8 @@ class Thanni3d : public QWidget {
   // The spin box's changes go to the model (not while the controls are filled).
   void OnValue(QSpinBox* spin, void (SpaceViewSettingsModel::*set)(int));
 
+  const platform::Screen& screen_;
+  platform::Dialogs* dialogs_;
   SpaceViewSettingsModel model_;
   bool loading_ = false;
   QSpinBox* bunkatusuu_ = nullptr;
@@ -57,9 +70,3 @@ class Thanni3d : public QWidget {
 
 // The window while it exists.
 extern Thanni3d* hanni3d;
-
-// The navigator's "画面設定" in space: the window made when there is none, placed at
-// (left, top) and shown.
-void ShowThanni3d(int left, int top);
-// The graph window's drawing changed size: the open window's size field follows it.
-void FollowSpaceDrawingSize(int size);

@@ -25,7 +25,6 @@
 #include "platform/ClickLabel.h"
 #include "ui/FormulaKeyboardAsk.h"
 #include "ui/ManualPages.h"
-#include "ui/Tlpnavi.h"
 
 Tlabeleditor* labeleditor = nullptr;
 
@@ -344,9 +343,9 @@ void Tlabeleditor::ApplyMemoFont() {
 
 void Tlabeleditor::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (lpnavi) {
-    setMaximumHeight(std::max(kMinHeight, lpnavi->frameGeometry().height()));
-    platform::PlaceOnScreen(*this, lpnavi->x(), lpnavi->y() + 40);
+  if (const std::optional<TLabelEditorPlace> place = host ? host->EditorPlace() : std::nullopt) {
+    setMaximumHeight(std::max(kMinHeight, place->maxHeight));
+    platform::PlaceOnScreen(*this, place->left, place->top);
   }
   ApplyMemoFont();
   model_.Open();
@@ -376,13 +375,12 @@ bool Tlabeleditor::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void ShowLabelEditor() {
-  if (!labeleditor) return;
+void Tlabeleditor::Open() {
   if (doc.LabelCount == 0) {
     doc.LabelCount = 1;
     InitLabelrec(doc.LabelTable[1]);
   }
-  labeleditor->show();
-  labeleditor->raise();
-  labeleditor->activateWindow();
+  show();
+  raise();
+  activateWindow();
 }

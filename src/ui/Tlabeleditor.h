@@ -8,6 +8,7 @@
 // onto the graph window's picture through it.
 #include <QWidget>
 
+#include "ui/LabelEditorHost.h"
 #include "ui/LabelEditorModel.h"
 
 class QButtonGroup;
@@ -29,6 +30,12 @@ class Tlabeleditor : public QWidget, private ModelView {
   LabelEditorModel& Model() { return model_; }
   // Colour and font dialogs.
   platform::Dialogs* dialogs = nullptr;
+  // Where it opens.
+  LabelEditorHost* host = nullptr;
+
+  // The navigator's label command: a document without labels gets one; the editor is
+  // shown and active.
+  void Open();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -84,7 +91,3 @@ class Tlabeleditor : public QWidget, private ModelView {
 
 // The program's label editor while it exists.
 extern Tlabeleditor* labeleditor;
-
-// The navigator's label command: a document without labels gets one; the editor is
-// shown.
-void ShowLabelEditor();

@@ -16,7 +16,6 @@
 
 #include "animate/MacroRuns.h"
 #include "animate/ParameterPanelModel.h"
-#include "animate/TValueChange.h"
 #include "formula/DocumentState.h"
 #include "formula/Records.h"
 #include "platform/Dialogs.h"
@@ -36,7 +35,6 @@
 #include "ui/Tclpanel.h"
 #include "ui/Tcorrectform.h"
 #include "ui/Tgraph.h"
-#include "ui/Tlabeleditor.h"
 #include "ui/Twarning.h"
 
 Tlpnavi* lpnavi = nullptr;
@@ -223,7 +221,7 @@ void Tlpnavi::resizeEvent(QResizeEvent* event) {
 }
 
 void Tlpnavi::closeEvent(QCloseEvent* event) {
-  if (!ShowWarning(4)) {
+  if (!ShowWarning(WarningCode::QuitProgram)) {
     event->ignore();
     return;
   }
@@ -376,7 +374,7 @@ void Tlpnavi::SetHover(int entry) {
 
 // --- NavigatorHost ---
 
-bool Tlpnavi::AskWarning(std::uint8_t code) { return ShowWarning(code); }
+bool Tlpnavi::AskWarning(WarningCode code) { return ShowWarning(code); }
 
 void Tlpnavi::ShowMessage(const std::string& utf8) {
   if (dialogs) dialogs->showMessage(utf8);
@@ -429,7 +427,7 @@ EntryWindowResult Tlpnavi::OpenEntryWindow(int entry, int maxIndex, std::uint8_t
 void Tlpnavi::EraseAfterImages() { ParameterPanel().AfterImages().EraseAfterImages(); }
 
 void Tlpnavi::ShowParameterPanel() {
-  if (ValueChange) ValueChange->ShowParameterForm();
+  if (host) host->ShowParameterPanel();
 }
 
 void Tlpnavi::ListChanged() {

@@ -16,6 +16,7 @@
 #include "platform/RasterCanvas.h"
 #include "platform/Screen.h"
 #include "ui/NavigatorModel.h"
+#include "ui/NavigatorWindowHost.h"
 
 class CanvasView;
 class QAction;
@@ -118,6 +119,8 @@ class Tlpnavi : public QWidget, public NavigatorHost {
 
   // --- services the program installs ---
   platform::Dialogs* dialogs = nullptr;
+  // What the commands ask of the parameter panel, the view settings and the label editor.
+  NavigatorWindowHost* host = nullptr;
 
   // --- parts, for the program and tests ---
   // Menu items and tool buttons by component name; nullptr for another name.
@@ -138,7 +141,7 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   const gfx::RasterCanvas& LabelCanvas() const { return labelCanvas_; }
 
   // --- NavigatorHost ---
-  bool AskWarning(std::uint8_t code) override;
+  bool AskWarning(WarningCode code) override;
   void ShowMessage(const std::string& utf8) override;
   bool AskText(const std::string& caption, std::uint8_t kind, std::string& text, int top, int right) override;
   int PickPointName(int preset, int left, int top) override;

@@ -14,7 +14,6 @@
 
 #include "animate/CalculusWindows.h"
 #include "animate/MacroRuns.h"
-#include "animate/TValueChange.h"
 #include "animate/Tdtangent.h"
 #include "animate/TimerJobs.h"
 #include "formula/DocumentState.h"
@@ -36,10 +35,7 @@
 #include "ui/GraphWindowLogic.h"
 #include "ui/ManualPages.h"
 #include "ui/PictureFiles.h"
-#include "ui/RangeForm.h"
 #include "ui/Tgraph.h"
-#include "ui/Thanni3d.h"
-#include "ui/Tlabeleditor.h"
 #include "ui/Tlpnavi.h"
 #include "ui/Twarning.h"
 
@@ -48,7 +44,7 @@ int SaveStartingMode(int animationMode) { return StartingModeOfAnimationMode(ani
 // --- documents ---
 
 void Tlpnavi::alldeleteClick() {
-  if (ShowWarning(3)) {
+  if (ShowWarning(WarningCode::NewDocument)) {
     if (modes.AnimationMode == kAnimationTangent) CloseTangentNavi();
     graph_->RestoreStartSize();
     ResetParameterInterval();
@@ -56,7 +52,7 @@ void Tlpnavi::alldeleteClick() {
     doc.CoordinateSystem = kCartesian;
     ResetForNewFile();
     ResetAllSettings(1);
-    if (ValueChange) ValueChange->hide();
+    if (host) host->HideParameterPanel();
     graph_->SetUI3D(doc.Dimension == kSpace);
     graph_->ShowLineWidthButton();
     RedrawAll();
@@ -97,7 +93,7 @@ void Tlpnavi::OpenEquationFile(const std::filesystem::path& folder) {
   request.folder = folder;
   const std::optional<std::filesystem::path> name = dialogs->openFile(request);
   if (!name) return;
-  if (!DocumentIsUntouched() && !ShowWarning(12)) return;
+  if (!DocumentIsUntouched() && !ShowWarning(WarningCode::ReplaceDocument)) return;
   CloseCalculusWindow();
   CloseTangentNavi();
   ResetParameterInterval();
@@ -116,7 +112,7 @@ void Tlpnavi::equationsaveClick() {
 }
 
 void Tlpnavi::dimentionClick() {
-  if (!ShowWarning(static_cast<std::uint8_t>(doc.Dimension + 11))) return;
+  if (!ShowWarning(doc.Dimension == kSpace ? WarningCode::SwitchToPlane : WarningCode::SwitchToSpace)) return;
   EraseAfterImages();
   KeepCommonFigures();
   if (doc.Dimension != kSpace) {
@@ -151,7 +147,7 @@ void Tlpnavi::SetSpaceControls(bool space) {
 // --- pictures ---
 
 void Tlpnavi::ClipboardCopy(bool blackAndWhite) {
-  CloseRangeForm();
+  if (host) host->CloseViewSettings();
   StopSerialSaving();
   const std::uint8_t kept = modes.OutputColorMode;
   modes.OutputColorMode = blackAndWhite ? kOutputBlackAndWhite : kOutputColour;
@@ -160,12 +156,12 @@ void Tlpnavi::ClipboardCopy(bool blackAndWhite) {
 }
 
 void Tlpnavi::graphsaveClick() {
-  CloseRangeForm();
+  if (host) host->CloseViewSettings();
   graph_->savepicturer2Click();
 }
 
 void Tlpnavi::SetSerialSavingAllowed(bool allowed) {
-  CloseRangeForm();
+  if (host) host->CloseViewSettings();
   menuItems_.at(allowed ? "cansave" : "notsave")->setChecked(true);
   if (!allowed) StopSerialSaving();
   buttons_.at("gsaveBT")->setVisible(allowed);
@@ -238,31 +234,33 @@ void Tlpnavi::wvClick(int slot) { SaveSoundCommand(slot); }
 
 // --- other windows ---
 
-void Tlpnavi::labelenterClick() { ShowLabelEditor(); }
+void Tlpnavi::labelenterClick() {
+  if (host) host->ShowLabelEditor();
+}
 
 void Tlpnavi::paraBTClick() {
-  if (!ValueChange) return;
-  ValueChange->showNormal();
+  if (!host) return;
+  host->RestoreParameterPanel();
   Macros().CompileMacro();
   modes.AnimationMode = kAnimationNormal;
-  ValueChange->ShowParameterForm();
+  host->ShowParameterPanel();
 }
 
 void Tlpnavi::intervalBTClick() {
-  if (!ValueChange) return;
-  ValueChange->showNormal();
+  if (!host) return;
+  host->RestoreParameterPanel();
   modes.PreviousAnimationMode = modes.AnimationMode;
-  ValueChange->hide();
+  host->HideParameterPanel();
   EraseAfterImages();
   doc.BackgroundDirty = 1;
   modes.AnimationMode = kAnimationInterval;
   RedrawAll();
-  ValueChange->ShowIntervalPanel();
+  host->ShowIntervalPanel();
 }
 
 void Tlpnavi::CalculusItemClick(int item) {
-  void (*const windows[])() = {OpenMeanRateNavi, [] { OpenTangentNavi(graph); }, OpenRiemannSumNavi,
-                               OpenIntegralTheoremNavi};
+  const std::function<void()> windows[] = {OpenMeanRateNavi, [this] { OpenTangentNavi(graph_.get()); },
+                                           OpenRiemannSumNavi, OpenIntegralTheoremNavi};
   if (uiFlags.SubFormOpen || item < 0 || item > 3) return;
   Timer1().SetEnabled(false);
   modes.CalculusActive = 1;
@@ -271,10 +269,11 @@ void Tlpnavi::CalculusItemClick(int item) {
 
 void Tlpnavi::zahyouClick() {
   Timer1().SetEnabled(false);
+  if (!host) return;
   if (doc.Dimension != kSpace)
-    ShowRangeForm(x(), y() + 40);
+    host->ShowPlaneViewSettings(x(), y() + 40);
   else
-    ShowThanni3d(x(), y() + 40);
+    host->ShowSpaceViewSettings(x(), y() + 40);
 }
 
 void Tlpnavi::printbtClick() { ShowPrintSettings(); }

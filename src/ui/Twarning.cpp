@@ -75,10 +75,10 @@ void Twarning::showEvent(QShowEvent* event) {
   }
 }
 
-bool ShowWarning(std::uint8_t code) {
+bool ShowWarning(WarningCode code) {
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
   Twarning window(parent);
-  window.MessageCode = code;
+  window.MessageCode = static_cast<std::uint8_t>(code);
   platform::NestedLoopScope modal;
   window.exec();
   return WarningAnswer == 1;

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "ui/WarningCode.h"
+
 class QLabel;
 class QPushButton;
 
@@ -33,4 +35,4 @@ class Twarning : public QDialog {
 };
 
 // Shows the warning of the code modally; true when the answer is yes (also in WarningAnswer).
-bool ShowWarning(std::uint8_t code);
+bool ShowWarning(WarningCode code);

@@ -37,6 +37,7 @@ class LabelEditorWindow : public UiStateTest {
     renderState.WindowImage = &picture;
     editor = std::make_unique<Tlabeleditor>();
     editor->dialogs = &dialogs;
+    editor->host = &host;
     doc.LabelCount = 1;
     editor->show();
   }
@@ -59,10 +60,19 @@ class LabelEditorWindow : public UiStateTest {
     return texts;
   }
 
+  // Beside a navigator 360 pixels high.
+  struct Place : LabelEditorHost {
+    std::optional<TLabelEditorPlace> EditorPlace() override { return TLabelEditorPlace{40, 60, 360}; }
+  } host;
   gfx::RecordingCanvas picture{600, 600};
   platform::FakeDialogs dialogs;
   std::unique_ptr<Tlabeleditor> editor;
 };
+
+TEST_F(LabelEditorWindow, OpensWhereItsHostPlacesItNoTallerThanTheNavigator) {
+  EXPECT_EQ(editor->frameGeometry().topLeft(), QPoint(40, 60));
+  EXPECT_EQ(editor->maximumHeight(), 360);
+}
 
 TEST_F(LabelEditorWindow, TypedMarkupIsStoredAndDrawnOnThePicture) {
   EXPECT_EQ(uiFlags.GraphMouseMode, 1);

@@ -77,8 +77,8 @@ class FakeNavigatorHost : public NavigatorHost {
   int panelShows = 0, listChanges = 0, erases = 0;
   TNavigatorPlace place{300, 20, 700, true, 310, 200};
 
-  bool AskWarning(std::uint8_t code) override {
-    calls.push_back("warning " + std::to_string(code));
+  bool AskWarning(WarningCode code) override {
+    calls.push_back("warning " + std::to_string(static_cast<int>(code)));
     return Take(warnings, false);
   }
   void ShowMessage(const std::string& utf8) override { calls.push_back("message " + utf8); }

@@ -60,6 +60,7 @@ class ProgramWindowsTest : public UiStateTest {
     graph->dialogs = &dialogs;
     graph->clipboard = &clipboard;
     programHost = graph->host;
+    quitCount.program = programHost;
     graph->host = &quitCount;
     SetManualPageServices(&help, &dialogs);
     lpnavi->dialogs = &dialogs;
@@ -87,10 +88,19 @@ class ProgramWindowsTest : public UiStateTest {
   platform::FakePrinterService printer;
   platform::FakeTimerBackend* timer = nullptr;
   std::unique_ptr<ProgramWindows> windows;
-  // What the program installed to end itself; the tests count quits instead.
+  // What the program installed to end itself; the tests count quits instead. The graph
+  // window's other questions go to the program's answers.
   struct QuitCount : GraphWindowHost {
+    GraphWindowHost* program = nullptr;
     int count = 0;
     void QuitProgram() override { ++count; }
+    void ShowSplash() override { program->ShowSplash(); }
+    void FreeSplash() override { program->FreeSplash(); }
+    bool ViewSettingsOpen() override { return program->ViewSettingsOpen(); }
+    void CloseViewSettings() override { program->CloseViewSettings(); }
+    void SyncViewSettings() override { program->SyncViewSettings(); }
+    void SpaceDrawingResized() override { program->SpaceDrawingResized(); }
+    LabelEditorModel* LabelEditor() override { return program->LabelEditor(); }
   } quitCount;
   int& quits = quitCount.count;
   GraphWindowHost* programHost = nullptr;

@@ -246,7 +246,7 @@ TEST_F(ProgramWindowsTest, ClosingAsksWarningFourAndOnlyYesEndsTheProgram) {
   modes.AnimationMode = kAnimationMeanRate;
   doc.SoundPresent[1] = 1;
   WhenModal<Twarning>([](Twarning& w) {
-    EXPECT_EQ(w.MessageCode, 4);
+    EXPECT_EQ(w.MessageCode, static_cast<std::uint8_t>(WarningCode::QuitProgram));
     QTest::mouseClick(w.NoButton(), Qt::LeftButton);
   });
   graph->close();
@@ -527,6 +527,7 @@ TEST_F(ProgramWindowsTest, ALabelTypedInTheEditorIsOnTheGraphAndComesBackFromIts
   QTest::mouseClick(lpnavi->findChild<QToolButton*>("labelenter"), Qt::LeftButton);
   ASSERT_NE(labeleditor, nullptr);
   EXPECT_TRUE(labeleditor->isVisible());
+  EXPECT_EQ(labeleditor->pos(), PlacedOnTestScreen(*labeleditor, QPoint(lpnavi->x(), lpnavi->y() + 40)));
   EXPECT_EQ(doc.LabelCount, 1);
   QTest::keyClicks(labeleditor->findChild<QPlainTextEdit*>("Labelmemo"), "\\frac{1}{2}x^2");
   QApplication::processEvents();

@@ -49,9 +49,14 @@ class RangeFormModelTest : public RedrawCountTest {
     };
   }
 
+  // Records what the user is told.
+  RangeFormModel::Tell Told() {
+    return [this](const char* utf8) { told.push_back(utf8); };
+  }
+
   TimerJobs timer;
   RangeFormModel model{timer};
-  std::vector<std::string> asked;
+  std::vector<std::string> asked, told;
 };
 
 TEST_F(RangeFormModelTest, ShowAndCloseTheWindow) {
@@ -70,14 +75,15 @@ TEST_F(RangeFormModelTest, ShowAndCloseTheWindow) {
 
 TEST_F(RangeFormModelTest, ABoundThatDoesNotEvaluateIsAskedAgain) {
   model.RefreshRangeForm();
-  EXPECT_TRUE(model.EditBound(0, Answers({"sqrt(-1)", "-6"})));
+  EXPECT_TRUE(model.EditBound(0, Answers({"sqrt(-1)", "-6"}), Told()));
   EXPECT_EQ(asked, (std::vector<std::string>{"ｘの下限 7 -5.000", "ｘの下限 7 sqrt(-1)"}));
+  EXPECT_TRUE(told.empty());  // the keyboard asked again says so itself
   EXPECT_EQ(model.BoundTexts[0], "-6");
   EXPECT_EQ(model.RangeEdited, 1);
   EXPECT_EQ(doc.ViewRange, TViewRange{});  // not before the close
 
   asked.clear();
-  EXPECT_FALSE(model.EditBound(3, Answers({"1/0"})));
+  EXPECT_FALSE(model.EditBound(3, Answers({"1/0"}), Told()));
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(model.BoundTexts[3], "5.000");
 
@@ -121,17 +127,36 @@ TEST_F(RangeFormModelTest, BoundsApplyOnlyAsAViewAndSayWhyNot) {
   EXPECT_EQ(Redraws(), 1);
 }
 
-TEST_F(RangeFormModelTest, ABoundBeyondTheLimitIsAskedAgainWithTheKeyboardsMessage) {
-  model.RefreshRangeForm();
-  std::vector<int> evaluated;  // the evaluation flag as each question opens
-  const RangeFormModel::AskText answers = Answers({"70000", "-60000", "-6"});
-  EXPECT_TRUE(model.EditBound(0, [&](const char* caption, std::uint8_t kind, std::string& text) {
-    evaluated.push_back(eng.EvalOK);
-    return answers(caption, kind, text);
-  }));
-  EXPECT_EQ(asked, (std::vector<std::string>{"ｘの下限 7 -5.000", "ｘの下限 7 70000", "ｘの下限 7 -60000"}));
-  EXPECT_EQ(evaluated, (std::vector<int>{1, 0, 0}));
-  EXPECT_EQ(model.BoundTexts[0], "-6");
+// The limit is named before the text is asked again; the keyboard's own message (for a
+// text that does not evaluate) stays off, as the text did evaluate.
+TEST_F(RangeFormModelTest, ABoundBeyondTheLimitIsToldSoAndAskedAgain) {
+  struct Case {
+    const char* typed;
+    bool refused;
+  };
+  const Case cases[] = {{"70000", true},     {"-60000", true},     {"60000", true},   {"2*30000", true},
+                        {"10^100", true},    {"59999.99", false},  {"-59999.99", false}};
+  for (const Case& c : cases) {
+    model.RefreshRangeForm();
+    asked.clear();
+    told.clear();
+    std::vector<int> evaluated;  // the evaluation flag as each question opens
+    const RangeFormModel::AskText answers = Answers({c.typed, "-6"});
+    EXPECT_TRUE(model.EditBound(0, [&](const char* caption, std::uint8_t kind, std::string& text) {
+      evaluated.push_back(eng.EvalOK);
+      return answers(caption, kind, text);
+    }, Told()));
+    if (c.refused) {
+      EXPECT_EQ(told, std::vector<std::string>{kBoundLimitMessage}) << c.typed;
+      EXPECT_EQ(asked, (std::vector<std::string>{"ｘの下限 7 -5.000", std::string("ｘの下限 7 ") + c.typed})) << c.typed;
+      EXPECT_EQ(evaluated, (std::vector<int>{1, 1})) << c.typed;
+      EXPECT_EQ(model.BoundTexts[0], "-6") << c.typed;
+    } else {
+      EXPECT_TRUE(told.empty()) << c.typed;
+      EXPECT_EQ(asked.size(), 1u) << c.typed;
+      EXPECT_EQ(model.BoundTexts[0], c.typed) << c.typed;
+    }
+  }
 }
 
 TEST_F(RangeFormModelTest, ButtonsStandForTheirSettings) {
@@ -318,18 +343,19 @@ TEST_F(RangeFormWindowTest, RefusedBoundsSayWhyAndStayAsTyped) {
       if (c.kind == platform::FakeDialogs::Kind::Message) texts.push_back(c.text);
     return texts;
   };
-  // Beyond the limit: the keyboard comes back with its message and the text typed.
+  // Beyond the limit: a message names the limit, then the keyboard comes back with the
+  // text typed.
   AnswerKeyboard("ｘの上限", "70000");
-  QString shownAgain;
-  WhenShown<Tkeyfunc>(
-      [](Tkeyfunc& k) { return k.MessageLine()->text() == QString::fromUtf8("違う値を入力してください"); },
-      [&shownAgain](Tkeyfunc& k) {
-        shownAgain = k.Edit()->text();
-        k.Key("cancelBT")->click();
-      });
+  std::vector<std::string> toldBeforeAskedAgain;
+  WhenShown<Tkeyfunc>([](Tkeyfunc& k) { return k.Edit()->text() == "70000"; },
+                      [&](Tkeyfunc& k) {
+                        toldBeforeAskedAgain = messages();
+                        k.Key("cancelBT")->click();
+                      });
   Click(w->BoundPanel(1));
-  EXPECT_EQ(shownAgain, "70000");
+  EXPECT_EQ(toldBeforeAskedAgain, std::vector<std::string>{kBoundLimitMessage});
   EXPECT_EQ(w->BoundPanel(1)->text(), "5.000");
+  dialogs.calls.clear();
 
   // A lower bound above the upper one: "更新" says why and the panel keeps it.
   AnswerKeyboard("ｘの下限", "6");

@@ -74,11 +74,11 @@ TEST_F(WarningDialogTest, OnlyTheYesButtonAnswersYes) {
   for (const Case& c : cases) {
     WarningAnswer = 1;  // an earlier yes must not count for this question
     WhenModal<Twarning>([&c](Twarning& w) {
-      EXPECT_EQ(w.MessageCode, 4);
+      EXPECT_EQ(w.MessageCode, static_cast<std::uint8_t>(WarningCode::QuitProgram));
       c.close(w);
       EXPECT_FALSE(w.isVisible()) << c.way;
     });
-    EXPECT_EQ(ShowWarning(4), c.yes) << c.way;
+    EXPECT_EQ(ShowWarning(WarningCode::QuitProgram), c.yes) << c.way;
     EXPECT_EQ(WarningAnswer, c.yes ? 1 : 0) << c.way;
   }
 }
