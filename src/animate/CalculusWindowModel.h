@@ -39,8 +39,6 @@ enum : uint8_t { kMoveARight = 0, kMoveBRight = 1, kMoveALeft = 14, kMoveBLeft =
 inline constexpr uint32_t kValuePanelWhite = 0xFFFFFF;
 inline constexpr uint32_t kValuePanelAsking = 0xFFFF00;
 inline constexpr gfx::Color kDefaultSecantColour = 0x0265F9;
-// Keyboard of the points and bounds: digits, point, minus.
-inline constexpr uint8_t kCalculusKeyboardKind = 7;
 
 class CalculusWindowModel {
  public:

@@ -26,7 +26,8 @@ enum IntervalButton : uint8_t {
 
 class IntervalControls {
  public:
-  // Registers the bound entry and the held step as the actions of jobs 3 and 4.
+  // Registers the bound entry and the held step as the actions of job::IntervalEntry and
+  // job::IntervalStep.
   explicit IntervalControls(ParameterPanelModel& panel);
   ~IntervalControls();
   IntervalControls(const IntervalControls&) = delete;

@@ -20,8 +20,6 @@
 
 inline constexpr uint32_t kPanelWhite = 0xFFFFFF;
 inline constexpr uint32_t kPanelEditing = 0xFFFF00;
-// Keyboard kind of a typed value: a signed decimal (digits, point and minus keys).
-inline constexpr uint8_t kValueKeyboardKind = 9;
 
 enum class PanelLayout : uint8_t { None, Parameters, Interval };
 

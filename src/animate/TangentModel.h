@@ -1,6 +1,6 @@
 #pragma once
 // The tangent animation without widgets: P moves along y = f(x) (entry 1) in steps of dx,
-// by single clicks, while a button is held or on its own on the timer (job 14); the
+// by single clicks, while a button is held or on its own on the timer (job::TangentStep); the
 // tangent at P, the slope point (x, f'(x)) and optionally the graph of f' are drawn over
 // the background. Where f' changes sign P stops on the stationary point, shows the slope
 // 0 and pauses one second. The window (Tdtangent) shows what this holds and forwards its

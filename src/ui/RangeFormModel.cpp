@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "animate/FormulaKeyboardKinds.h"
 #include "animate/TimerJobs.h"
 #include "formula/DocumentState.h"
 #include "formula/EvalHelpers.h"
@@ -114,7 +115,7 @@ bool RangeFormModel::EditBound(int i, const AskText& ask) {
   do {
     // A bound that does not evaluate, or lies beyond the limit, is asked again; the
     // keyboard says so.
-    if (!ask(kBoundCaptions[i], kBoundKeyboardKind, text)) return false;
+    if (!ask(kBoundCaptions[i], keyboard_kind::Number, text)) return false;
   } while (!UsableBound(text, value));
   SetBoundText(i, std::move(text));
   return true;
@@ -167,7 +168,7 @@ bool RangeFormModel::EditDrawingSize(RangeAxis axis, const AskText& ask) {
   const bool x = axis == RangeAxis::X;
   int& size = x ? DrawingWidth : DrawingHeight;
   std::string text = std::to_string(size);
-  if (!ask(x ? "横サイズ" : "縦サイズ", kSizeKeyboardKind, text)) return false;
+  if (!ask(x ? "横サイズ" : "縦サイズ", keyboard_kind::Digits, text)) return false;
   Extended value = 0;
   if (DrawableValueOfText(text, value))
     size = static_cast<int>(std::clamp<Extended>(rtl::Round(value), 1, std::max(1, x ? MaxWidth : MaxHeight)));
