@@ -25,7 +25,8 @@ enum class PanelLayout : uint8_t { None, Parameters, Interval };
 
 class ParameterPanelModel {
  public:
-  // Registers the parameter steps as the actions of jobs 10 and 19 of the timer.
+  // Registers the parameter steps as the actions of job::StepAllParameters and
+  // job::StepOneParameter.
   explicit ParameterPanelModel(TimerJobs& timer = Timer1());
   ~ParameterPanelModel();
   ParameterPanelModel(const ParameterPanelModel&) = delete;
