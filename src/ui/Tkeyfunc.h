@@ -1,7 +1,8 @@
 #pragma once
-// The formula keyboard window: an edit line, the key panels and the function panel over a
-// KeyboardModel. The text stays CP932 in the model; the edit line shows it as Unicode and
-// the caret is mapped between the two at every change.
+// The formula keyboard window, captioned with its caller's question ("ｘの下限", "半径" …): an
+// edit line, the key panels and the function panel over a KeyboardModel. The text stays
+// CP932 in the model; the edit line shows it as Unicode and the caret is mapped between the
+// two at every change.
 #include <QDialog>
 #include <map>
 #include <string>
