@@ -5,6 +5,7 @@
 #include "animate/CalculusDrawing.h"
 #include "animate/CalculusTexts.h"
 #include "animate/CalculusWindowModel.h"
+#include "animate/FormulaKeyboardKinds.h"
 #include "formula/AnimationState.h"
 #include "render/DrawToolkit.h"
 #include "render/RedrawPipeline.h"
@@ -25,7 +26,7 @@ bool CalculusWindowModel::AskValue(Panel& panel, const char* caption, int top, i
   Changed();
   std::string text = panel.text;
   for (;;) {
-    const bool answered = Host().AskText(caption, kCalculusKeyboardKind, text, top, right);
+    const bool answered = Host().AskText(caption, keyboard_kind::Number, text, top, right);
     if (closed_) return false;
     if (answered && !(EvaluateInputText(text, x) && f_->At(x, y) && (!accepts || accepts(x)))) continue;
     panel.colour = kValuePanelWhite;

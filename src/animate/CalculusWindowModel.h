@@ -6,9 +6,10 @@
 //   set 2  the definite integral over [a, b], with b moving towards a (h -> 0) and the
 //          fundamental theorem's maximum, minimum and mean value.
 // It asks its points and bounds on the formula keyboard, runs its steps on the program's
-// timer (jobs 5, 6, 11, 12, 13, 16), paints through the redraw pipeline (animation modes
-// 2, 3, 4) and keeps a history of the views its animations left. The window (Tintegnavi)
-// shows what this holds and forwards its events here.
+// timer (job::CalculusInput, RiemannStep, MeanRateInput, MeanRateStep, MeanRateMove,
+// IntegralStep), paints through the redraw pipeline (animation modes 2, 3, 4) and keeps a
+// history of the views its animations left. The window (Tintegnavi) shows what this holds
+// and forwards its events here.
 //
 // Closing the window while one of its own steps waits (in the zoom frame's pauses, or a
 // question on the keyboard) leaves that step to return without touching anything; the
@@ -39,8 +40,6 @@ enum : uint8_t { kMoveARight = 0, kMoveBRight = 1, kMoveALeft = 14, kMoveBLeft =
 inline constexpr uint32_t kValuePanelWhite = 0xFFFFFF;
 inline constexpr uint32_t kValuePanelAsking = 0xFFFF00;
 inline constexpr gfx::Color kDefaultSecantColour = 0x0265F9;
-// Keyboard of the points and bounds: digits, point, minus.
-inline constexpr uint8_t kCalculusKeyboardKind = 7;
 
 class CalculusWindowModel {
  public:

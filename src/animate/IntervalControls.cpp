@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "animate/FormulaKeyboardKinds.h"
 #include "animate/IntervalDrawing.h"
 #include "animate/ParameterPanelModel.h"
 #include "formula/DocumentState.h"
@@ -94,7 +95,7 @@ bool IntervalControls::AskBound(bool upper) {
   colour = kPanelEditing;
   panel_.Changed();
   std::string answer = text;
-  const bool given = panel_.Host().AskText(upper ? "区間の上限" : "区間の下限", kIntervalBoundKeyboardKind, answer,
+  const bool given = panel_.Host().AskText(upper ? "区間の上限" : "区間の下限", keyboard_kind::ValueInTZ, answer,
                                             panel_.PanelTop, panel_.PanelLeft);
   if (given) {
     text = answer;

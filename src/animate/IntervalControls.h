@@ -11,9 +11,6 @@
 
 class ParameterPanelModel;
 
-// Keyboard kind of a bound: a formula without x and y.
-inline constexpr uint8_t kIntervalBoundKeyboardKind = 10;
-
 // The step buttons and the held one (IntervalButtonKind).
 enum IntervalButton : uint8_t {
   kLowerMinus = 0,
@@ -26,7 +23,8 @@ enum IntervalButton : uint8_t {
 
 class IntervalControls {
  public:
-  // Registers the bound entry and the held step as the actions of jobs 3 and 4.
+  // Registers the bound entry and the held step as the actions of job::IntervalEntry and
+  // job::IntervalStep.
   explicit IntervalControls(ParameterPanelModel& panel);
   ~IntervalControls();
   IntervalControls(const IntervalControls&) = delete;
@@ -57,12 +55,12 @@ class IntervalControls {
   // parameter a row.
   bool IntervalUsesParameter();
   // The interval layout shown: an interval already set is drawn; otherwise its bounds are
-  // asked on the next tick (job 3).
+  // asked on the next tick (job::IntervalEntry).
   void ShowIntervalLayout();
 
   // --- the bounds ---
-  // Job 3: lower, then upper bound. Both given: drawn, and held buttons may repeat (job
-  // 4). Either cancelled: interval mode ends and the panel closes.
+  // job::IntervalEntry: lower, then upper bound. Both given: drawn, and held buttons may
+  // repeat (job::IntervalStep). Either cancelled: interval mode ends and the panel closes.
   void AskBounds();
   // A click on a bound panel: that bound asked again, the interval drawn.
   void BoundPanelClick(bool upper);

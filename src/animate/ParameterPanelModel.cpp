@@ -6,6 +6,7 @@
 
 #include "animate/AfterImageHistory.h"
 #include "animate/AfterImageTraces.h"
+#include "animate/FormulaKeyboardKinds.h"
 #include "animate/IntervalDrawing.h"
 #include "formula/DocumentState.h"
 #include "formula/Evaluator.h"
@@ -345,7 +346,7 @@ void ParameterPanelModel::EnterValue(int row) {
   Extended value = 0;
   bool accepted = false;
   while (!accepted) {
-    if (!host_->AskText(p.valueCaption, kValueKeyboardKind, text, PanelTop, PanelLeft)) break;
+    if (!host_->AskText(p.valueCaption, keyboard_kind::UncheckedNumber, text, PanelTop, PanelLeft)) break;
     accepted = EvaluateTypedValue(text, !IsAngleRow(row) && p.letter != 't', value);
   }
   for (RowState& r : rows_) r.valueColor = kPanelWhite;

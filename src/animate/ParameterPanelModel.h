@@ -20,14 +20,13 @@
 
 inline constexpr uint32_t kPanelWhite = 0xFFFFFF;
 inline constexpr uint32_t kPanelEditing = 0xFFFF00;
-// Keyboard kind of a typed value: a signed decimal (digits, point and minus keys).
-inline constexpr uint8_t kValueKeyboardKind = 9;
 
 enum class PanelLayout : uint8_t { None, Parameters, Interval };
 
 class ParameterPanelModel {
  public:
-  // Registers the parameter steps as the actions of jobs 10 and 19 of the timer.
+  // Registers the parameter steps as the actions of job::StepAllParameters and
+  // job::StepOneParameter.
   explicit ParameterPanelModel(TimerJobs& timer = Timer1());
   ~ParameterPanelModel();
   ParameterPanelModel(const ParameterPanelModel&) = delete;

@@ -1,5 +1,5 @@
 #pragma once
-// The macro editor: the macro text in a memo (the document's macro lines), with the
+// The macro editor window "マクロ編集": the macro text in a memo (the document's macro lines), with the
 // register, help and copy buttons and the caret line's label. It is created at start-up
 // and shown modally, from the parameter panel's editor button or the navigator's menu.
 #include <QDialog>

@@ -1,8 +1,9 @@
 #pragma once
-// The parameter panel window: one row of buttons and panels per parameter in use, the step
-// width group and the all-up and all-down buttons, over a ParameterPanelModel. The window
-// builds its widgets from the parameter table, forwards every event to the model and shows
-// what the model holds after each change.
+// The parameter panel window "パラメ－タ変更/マクロナビ" ("区間設定" in interval mode): one row
+// of buttons and panels per parameter in use, the step width group and the all-up and
+// all-down buttons, over a ParameterPanelModel. The window builds its widgets from the
+// parameter table, forwards every event to the model and shows what the model holds after
+// each change.
 #include <QWidget>
 #include <array>
 #include <string>

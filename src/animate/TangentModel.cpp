@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "animate/AfterImageHistory.h"
+#include "animate/FormulaKeyboardKinds.h"
 #include "animate/TangentPicture.h"
 #include "formula/AnimationState.h"
 #include "formula/Differentiate.h"
@@ -309,7 +310,7 @@ void TangentModel::psescoodinateClick(int keyboardTop, int keyboardRight) {
   std::string text = xText_;
   TangentPoint typed;
   do {
-    if (!host_->AskText("点Ｐのｘ座標の入力", kTangentKeyboardKind, text, keyboardTop, keyboardRight) ||
+    if (!host_->AskText("点Ｐのｘ座標の入力", keyboard_kind::Number, text, keyboardTop, keyboardRight) ||
         !Alive(session)) {
       xPanelColor_ = kTangentPanelWhite;
       Changed();

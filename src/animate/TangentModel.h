@@ -1,6 +1,6 @@
 #pragma once
 // The tangent animation without widgets: P moves along y = f(x) (entry 1) in steps of dx,
-// by single clicks, while a button is held or on its own on the timer (job 14); the
+// by single clicks, while a button is held or on its own on the timer (job::TangentStep); the
 // tangent at P, the slope point (x, f'(x)) and optionally the graph of f' are drawn over
 // the background. Where f' changes sign P stops on the stationary point, shows the slope
 // 0 and pauses one second. The window (Tdtangent) shows what this holds and forwards its
@@ -23,8 +23,6 @@
 
 inline constexpr uint32_t kTangentPanelWhite = 0xFFFFFF;
 inline constexpr uint32_t kTangentPanelEditing = 0xFFFF00;
-// Keyboard kind of P's x: a number.
-inline constexpr uint8_t kTangentKeyboardKind = 7;
 // The pause at a stationary point.
 inline constexpr int kStationaryPauseMs = 1000;
 
@@ -32,8 +30,8 @@ enum class TangentMove : uint8_t { Stopped, Left, Right };
 
 class TangentModel {
  public:
-  // Registers StepPoint as the action of job 14; the newest model paints animation mode 5
-  // (CurrentTangentModel).
+  // Registers StepPoint as the action of job::TangentStep; the newest model paints animation
+  // mode 5 (CurrentTangentModel).
   explicit TangentModel(TimerJobs& timer = Timer1());
   ~TangentModel();
   TangentModel(const TangentModel&) = delete;
@@ -85,7 +83,7 @@ class TangentModel {
   void psescoodinateClick(int keyboardTop, int keyboardRight);
 
   // --- the timer and the redraw pipeline ---
-  void StepPoint();  // job 14
+  void StepPoint();  // job::TangentStep
   void PaintTangent(gfx::Canvas& canvas);
 
   // --- what the window shows (texts ASCII, colours $BBGGRR) ---

@@ -4,7 +4,7 @@
 // tangent and of the rate, and whether the graph of f' and the values are shown on the
 // graph. The window forwards its events to a TangentModel and shows what it holds. The
 // navigator's calculus menu and the file reader open it; it closes itself and is freed on
-// a later timer tick (job 24), never inside a handler that is still running.
+// a later timer tick (job::FreeTangentWindow), never inside a handler that is still running.
 #include <QWidget>
 #include <string>
 #include <utility>

@@ -6,7 +6,7 @@
 // returned (the start-up continuation, entry input once its window is shown, freeing a
 // window that closed itself). Whoever needs one sets the job, sets an interval where it
 // needs a particular one, and switches the timer on. The actions of jobs that other
-// windows own are registered by those windows; a job without an action, job 26 and any
+// windows own are registered by those windows; a job without an action, job::Idle and any
 // unknown code only switch the timer off.
 //
 // No Qt here: the timer runs over a platform::TimerBackend (Qt's timer in the program, a
@@ -97,9 +97,10 @@ class TimerJobs {
   void HoldViewButton(bool space);
   void ReleaseViewButton();
 
-  // A window that closed itself selects its free job (20, 22, 23 or 24) and the timer; the
-  // free itself waits until the close handler has returned and no nested loop is open. It
-  // is queued apart from the job code, so a job selected meanwhile does not lose it.
+  // A window that closed itself selects its free job (job::FreeRangeForm, FreeEntryWindow,
+  // FreeCalculusWindow or FreeTangentWindow) and the timer; the free itself waits until the
+  // close handler has returned and no nested loop is open. It is queued apart from the job
+  // code, so a job selected meanwhile does not lose it.
   void FreeAfterClose(uint8_t freeJob, Action free);
   int PendingFreeCount() const;
   // Runs the queued frees unless a nested loop is open; returns how many ran.

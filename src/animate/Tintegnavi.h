@@ -1,9 +1,10 @@
 #pragma once
-// The calculus window: the panels of one of its three animations (mean rate of change,
-// Riemann sums, definite integral) over a CalculusWindowModel, the operation panel with
-// Start, undo of the view and automatic enlargement, and the switch that shows the values
-// on the graph. It forwards every event to the model and shows what the model holds after
-// each change; it closes itself and is freed on a later timer tick.
+// The calculus window, "平均変化率の意味", "区分求積" or "定積分・基本定理": the panels of one of
+// its three animations (mean rate of change, Riemann sums, definite integral) over a
+// CalculusWindowModel, the operation panel with Start, undo of the view and automatic
+// enlargement, and the switch that shows the values on the graph. It forwards every event
+// to the model and shows what the model holds after each change; it closes itself and is
+// freed on a later timer tick.
 #include <QWidget>
 #include <functional>
 #include <map>

@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "animate/FormulaKeyboardKinds.h"
+
 class WindowQuestions {
  public:
   virtual ~WindowQuestions() = default;
 
-  // A text (CP932 in and out) asked with the caption (UTF-8) on the keyboard of the kind,
-  // its top at `top` and its right edge at `right`. False when cancelled.
+  // A text (CP932 in and out) asked with the caption (UTF-8) on the keyboard of the kind
+  // (keyboard_kind), its top at `top` and its right edge at `right`. False when cancelled.
   virtual bool AskText(const std::string& caption, std::uint8_t kind, std::string& text, int top, int right) {
     return false;
   }

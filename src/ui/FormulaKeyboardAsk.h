@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// Edits the text (CP932) on the keyboard with the caption (UTF-8) and keyboard kind, the
+#include "animate/FormulaKeyboardKinds.h"
+
+// Edits the text (CP932) on the keyboard with the caption (UTF-8) and the keyboard_kind, the
 // window's top at `top` and its right edge at `right`; false (text unchanged) when cancelled.
 bool AskOnFormulaKeyboard(const std::string& caption, std::uint8_t kind, std::string& text, int top, int right);

@@ -5,7 +5,7 @@
 // the label editor holds the mouse, GraphMouseMode). In the plane:
 //   - every move reads the mouse out in the status bars, snapped to the grid, and picks
 //     the point or circle under it (the drag hint and its description beside the mouse);
-//   - a press on a draggable entry starts the drag; the timer's job 25 then rewrites the
+//   - a press on a draggable entry starts the drag; job::DragReadouts then rewrites the
 //     entry's texts from the mouse at most every 50 ms and redraws what moves, so a drag
 //     never queues drawings behind the mouse;
 //   - the release ends it: the last step, the navigator's list, and the change list of the
@@ -63,7 +63,7 @@ class GraphMouse {
  public:
   enum class Button { Left, Right, Middle };
 
-  // Registers the drag step as the action of the timer's job 25.
+  // Registers the drag step as the action of job::DragReadouts.
   explicit GraphMouse(GraphMouseHost& window, TimerJobs& timer);
   ~GraphMouse();
   GraphMouse(const GraphMouse&) = delete;
@@ -77,7 +77,7 @@ class GraphMouse {
   void DoubleClick(Button button, int x, int y);
   // Wheel notches, up positive.
   void Wheel(int notches);
-  // Job 25: one drag step.
+  // job::DragReadouts: one drag step.
   void Tick();
   // The mouse grab was lost (another window, the focus): the drag ends as released.
   void Cancel();

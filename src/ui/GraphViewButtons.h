@@ -1,6 +1,6 @@
 #pragma once
 // The view buttons of the graph window's tool strip: a click makes one step; a held button
-// repeats its step on the timer (job 7 in the plane, 8 in space) until it is released. In
+// repeats its step on the timer (job::View2DStep, job::View3DStep) until it is released. In
 // the plane the steps pan and zoom the view; in space they turn the viewpoint, scale the
 // range, move the camera and change the shading.
 #include <cstdint>
@@ -17,7 +17,7 @@ void hiritu1Click();
 
 class GraphViewButtons {
  public:
-  // Registers the held button's step as the action of the timer's jobs 7 and 8.
+  // Registers the held button's step as the action of job::View2DStep and job::View3DStep.
   explicit GraphViewButtons(TimerJobs& timer);
   ~GraphViewButtons();
   GraphViewButtons(const GraphViewButtons&) = delete;

@@ -20,22 +20,23 @@ bool UsesAny(const Tfrec* tree, std::initializer_list<char> letters) {
 }
 
 bool UsesForbiddenVariable(const Tfrec* tree, std::uint8_t kind) {
+  namespace kk = keyboard_kind;
   switch (kind) {
-    case 0:
-    case 13: return UsesAny(tree, {'y', 't', 'z'});
-    case 1:
-    case 2: return UsesAny(tree, {'t', 'z'});
-    case 3:
-    case 12: return UsesAny(tree, {'x', 'y', 'z'});
-    case 5:
-    case 10: return UsesAny(tree, {'x', 'y'});
-    case 7:
-    case 8:
+    case kk::FormulaInX:
+    case kk::PointY: return UsesAny(tree, {'y', 't', 'z'});
+    case kk::FormulaInXY:
+    case kk::Relation: return UsesAny(tree, {'t', 'z'});
+    case kk::FormulaInT:
+    case kk::ValueInT: return UsesAny(tree, {'x', 'y', 'z'});
+    case kk::FormulaInTZ:
+    case kk::ValueInTZ: return UsesAny(tree, {'x', 'y'});
+    case kk::Number:
+    case kk::Digits:
       if (TreeContainsCode(tree, node::Pi)) return true;
       for (int32_t code = node::VarA; code <= node::VarZ; ++code)
         if (TreeContainsCode(tree, code)) return true;
       return false;
-    case 11: return UsesAny(tree, {'x'});
+    case kk::PointX: return UsesAny(tree, {'x'});
     default: return false;
   }
 }

@@ -37,7 +37,9 @@ int OnBoundary(const std::string& s, int caret) {
   return start == caret ? caret : start + CharLength(s, start);
 }
 
-bool IsNumberKind(std::uint8_t kind) { return kind == 7 || kind == 8 || kind == 9; }
+bool IsNumberKind(std::uint8_t kind) {
+  return kind == keyboard_kind::Number || kind == keyboard_kind::Digits || kind == keyboard_kind::UncheckedNumber;
+}
 
 }  // namespace
 
@@ -51,15 +53,15 @@ KeyboardModel::KeyboardModel(std::uint8_t kind)
     : kind_(kind),
       windowWidth_(kl::DesignWidth()),
       editWidth_(kl::DesignEditWidth()),
-      showAllVisible_(kind == 10) {
+      showAllVisible_(kind == keyboard_kind::ValueInTZ) {
   const kl::PanelBox pad = kl::Panel(KeyboardPanel::Pad);
-  if (kind == 2) setOperationsEnabled_ = true;
-  if (kind == 7 || kind == 9) operatorsEnabled_ = false;
-  if (kind == 8) operatorsEnabled_ = periodAndMinusEnabled_ = false;
+  if (kind == keyboard_kind::Relation) setOperationsEnabled_ = true;
+  if (kind == keyboard_kind::Number || kind == keyboard_kind::UncheckedNumber) operatorsEnabled_ = false;
+  if (kind == keyboard_kind::Digits) operatorsEnabled_ = periodAndMinusEnabled_ = false;
   if (IsNumberKind(kind)) {
     windowWidth_ = pad.left + pad.width + 4;
     editWidth_ = pad.width - 18;
-  } else if (kind == 10 || kind == 12) {
+  } else if (kind == keyboard_kind::ValueInTZ || kind == keyboard_kind::ValueInT) {
     const kl::PanelBox functions = kl::Panel(KeyboardPanel::Functions);
     windowWidth_ = pad.left + pad.width + kl::Panel(KeyboardPanel::Parameters).width +
                    kl::Panel(KeyboardPanel::Operators).width + 4;
@@ -193,5 +195,5 @@ void KeyboardModel::Cancel() {
 }
 
 std::string KeyboardResultText(const std::string& cp932, std::uint8_t kind) {
-  return cp932.empty() && kind != 6 ? std::string("0") : cp932;
+  return cp932.empty() && kind != keyboard_kind::Text ? std::string("0") : cp932;
 }

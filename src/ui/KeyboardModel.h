@@ -7,19 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "animate/FormulaKeyboardKinds.h"
 #include "ui/KeyboardKeys.h"
 
 // Program-wide while the keyboard is open, and its result afterwards. Whether the edit was
 // accepted is uiFlags.InputCancelled (0 accepted, 1 cancelled).
 struct KeyboardGlobals {
-  std::uint8_t KeyboardKind = 0;
+  std::uint8_t KeyboardKind = keyboard_kind::FormulaInX;
   std::string KeyboardText;  // CP932; after a cancel it holds the text as it was left
 };
 extern KeyboardGlobals keyboard;
 
 class KeyboardModel {
  public:
-  // The window as created for the kind: usable keys and widths.
+  // The window as created for the kind (keyboard_kind): usable keys and widths.
   explicit KeyboardModel(std::uint8_t kind);
 
   std::uint8_t Kind() const { return kind_; }
@@ -97,5 +98,5 @@ class KeyboardModel {
 int LowestFunctionPage(int functionCount, int constantCount);
 
 // What EditWithFormulaKeyboard hands back for the finished text: an empty text becomes
-// "0", except for kind 6, where it stays empty.
+// "0", except for keyboard_kind::Text, where it stays empty.
 std::string KeyboardResultText(const std::string& cp932, std::uint8_t kind);

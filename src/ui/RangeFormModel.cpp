@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "animate/FormulaKeyboardKinds.h"
 #include "animate/TimerJobs.h"
 #include "formula/DocumentState.h"
 #include "formula/EvalHelpers.h"
@@ -102,7 +103,7 @@ bool RangeFormModel::EditBound(int i, const AskText& ask, const Tell& tell) {
   if (i < 0 || i > 3) return false;
   std::string text = BoundTexts[i];
   for (;;) {
-    if (!ask(kBoundCaptions[i], kBoundKeyboardKind, text)) return false;
+    if (!ask(kBoundCaptions[i], keyboard_kind::Number, text)) return false;
     Extended value = 0;
     // A text that does not evaluate is asked again at once: the keyboard says so itself.
     if (!DrawableValueOfText(text, value)) continue;
@@ -160,7 +161,7 @@ bool RangeFormModel::EditDrawingSize(RangeAxis axis, const AskText& ask) {
   const bool x = axis == RangeAxis::X;
   int& size = x ? DrawingWidth : DrawingHeight;
   std::string text = std::to_string(size);
-  if (!ask(x ? "横サイズ" : "縦サイズ", kSizeKeyboardKind, text)) return false;
+  if (!ask(x ? "横サイズ" : "縦サイズ", keyboard_kind::Digits, text)) return false;
   Extended value = 0;
   if (DrawableValueOfText(text, value))
     size = static_cast<int>(std::clamp<Extended>(rtl::Round(value), 1, std::max(1, x ? MaxWidth : MaxHeight)));

@@ -108,7 +108,3 @@ inline constexpr const char* kYOrderMessage = "ｙの下限はｙの上限より
 
 // Bound panel captions, x lower .. y upper (UTF-8).
 inline constexpr const char* kBoundCaptions[4] = {"ｘの下限", "ｘの上限", "ｙの下限", "ｙの上限"};
-// Keyboard kinds of the bound panels (a number or a formula of numbers) and the size fields
-// (digits only).
-inline constexpr std::uint8_t kBoundKeyboardKind = 7;
-inline constexpr std::uint8_t kSizeKeyboardKind = 8;

@@ -1,5 +1,5 @@
 #pragma once
-// The palette window: point-name picker, numbered figure picker and figure-tool palette
+// The palette window ("点の指定" …): point-name picker, numbered figure picker and figure-tool palette
 // over the program-wide PaletteModel `clpanel`. Modal for every mode but 1; in mode 1 it is
 // a tool window of the formula keyboard, handing each picked letter to `letterPicked`.
 #include <QDialog>

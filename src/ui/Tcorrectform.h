@@ -1,5 +1,5 @@
 #pragma once
-// The entry input and correction window: rows of click-to-edit fields over the style
+// The entry input and correction window "…の入力・訂正": rows of click-to-edit fields over the style
 // panel, drawn from the EntryFormController's view and the entry's style fields. Every
 // click goes to the controller; the window only shows what it decides.
 #include <QDialog>

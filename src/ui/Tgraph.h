@@ -1,5 +1,5 @@
 #pragma once
-// The graph window, the program's main form: the tool strip, the picture the redraw
+// The graph window "Lumenplotter   [file]", the main form: the tool strip, the picture the redraw
 // pipeline copies its composite bitmap onto, and the status bar. It owns the two
 // off-screen bitmaps' size, the folders beside the program, the new-document reset, the
 // plane/space switch, closing (which ends the program) and the start-up continuation. Its

@@ -1,7 +1,8 @@
 #pragma once
-// The formula keyboard window: an edit line, the key panels and the function panel over a
-// KeyboardModel. The text stays CP932 in the model; the edit line shows it as Unicode and
-// the caret is mapped between the two at every change.
+// The formula keyboard window, captioned with its caller's question ("ｘの下限", "半径" …): an
+// edit line, the key panels and the function panel over a KeyboardModel. The text stays
+// CP932 in the model; the edit line shows it as Unicode and the caret is mapped between the
+// two at every change.
 #include <QDialog>
 #include <map>
 #include <string>
@@ -61,6 +62,6 @@ class Tkeyfunc : public QDialog {
 // Runs the keyboard modally for the text (CP932) with the window caption (UTF-8); the
 // window's top is `top` and its right edge `right`. Afterwards KeyboardText holds the text,
 // uiFlags.InputCancelled tells whether it was accepted, and `result` is the text handed back (an
-// empty text becomes "0", except for kind 6).
+// empty text becomes "0", except for keyboard_kind::Text).
 void EditWithFormulaKeyboard(const std::string& text, const std::string& caption, std::uint8_t kind,
                              std::string& result, int top, int right);

@@ -1,5 +1,5 @@
 #pragma once
-// The label editor window: the label number with the buttons that step through the
+// The label editor window "ラベル": the label number with the buttons that step through the
 // labels, add and delete them; the kind of position (pixels, or a point of the graph
 // with its x, y and z texts asked on the formula keyboard); the offsets; font size and
 // colour; the background style, transparency and colour; visibility; and the memo that

@@ -1,5 +1,5 @@
 #pragma once
-// The navigator window: the main menu, the tool panel with its buttons, the document's
+// The navigator "Lumenplotter navi": the main menu, the tool panel and its buttons, the document's
 // entry list in a scroll box (the label column `flabel` beside the entry texts `Text`),
 // the memo and the status bar whose first panel docks the windows. It creates the graph
 // window, answers its list logic (NavigatorModel) as its host, keeps itself beside the

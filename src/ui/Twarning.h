@@ -1,6 +1,7 @@
 #pragma once
-// The yes/no confirmation window with its fourteen numbered messages. Every command that
-// deletes, resets or quits asks through it and reads WarningAnswer right afterwards.
+// The warning window, captioned with the program's name "Lumenplotter": the yes/no
+// confirmation with its fourteen numbered messages. Every command that deletes, resets or
+// quits asks through it and reads WarningAnswer right afterwards.
 #include <QDialog>
 #include <cstdint>
 

@@ -74,7 +74,7 @@ TEST_F(CalculusWidgetTest, RiemannWindowFromOpeningToItsFree) {
   EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(uiFlags.SubFormOpen, 0);
   EXPECT_EQ(modes.RiemannStarted, 1);
-  clock->advanceToNextTick();  // job 23
+  clock->advanceToNextTick();  // job::FreeCalculusWindow
   platform::RunDeferredActions();
   EXPECT_FALSE(window);
   EXPECT_EQ(CurrentCalculusModel(), nullptr);
