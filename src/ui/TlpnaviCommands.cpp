@@ -130,6 +130,7 @@ void Tlpnavi::dimentionClick() {
     graph_->SwitchTo2D();
     RedrawAll();
   }
+  if (ValueChange) ValueChange->ShowParametersInUse();
   UpdateDimensionButton();
 }
 

@@ -326,6 +326,45 @@ TEST_F(NavigatorCommandsTest, ASphereCentreDraggedInSpaceIsPickedAndDraggedInThe
   EXPECT_NE(point().texts[1], "-1.50");
 }
 
+// The switch removes the entries the other dimension cannot show, and with them maybe the
+// uses of parameters: the panel keeps the rows of those still in use and goes without any.
+TEST_F(NavigatorCommandsTest, AfterTheSwitchTheParameterPanelListsTheParametersStillInUse) {
+  TValueChange& panel = windows->Panel();
+  auto rows = [&panel] {
+    std::string shown;
+    for (const ParameterRow& row : kParameterRows)
+      if (panel.Component(row.panelName)->isVisibleTo(&panel)) shown += row.name;
+    return panel.isVisible() ? shown : "hidden";
+  };
+  // As after an entry: the entry window hid the panel, the navigator shows it.
+  auto entered = [&panel](int kind, std::initializer_list<const char*> texts) {
+    AddTestEntry(kind, texts);
+    lpnavi->RebuildEquationList();
+    panel.hide();
+    panel.ShowParameterForm();
+  };
+  entered(kKindExplicit, {"b*x"});
+  entered(kKindParametric, {"t", "a*t", "0", "1"});
+  ASSERT_EQ(rows(), "ab");
+  SwitchDimension();  // y = b*x has no place in space
+  EXPECT_EQ(rows(), "a");
+  entered(kKindExplicit, {"c*x*y"});
+  ASSERT_EQ(rows(), "ac");
+  SwitchDimension();  // nor the surface in the plane
+  EXPECT_EQ(rows(), "a");
+
+  doc.FigureTable[KindGroupStart(kKindParametric)].texts[1] = "t";
+  entered(kKindExplicit, {"d*x"});
+  ASSERT_EQ(rows(), "d");
+  SwitchDimension();
+  EXPECT_EQ(rows(), "hidden");
+  EXPECT_EQ(uiFlags.ValueTimerBusy, 0);  // closing the view settings brings back nothing
+  entered(kKindExplicit, {"d*x*y"});
+  ASSERT_EQ(rows(), "d");
+  SwitchDimension();
+  EXPECT_EQ(rows(), "hidden");
+}
+
 TEST_F(NavigatorCommandsTest, SaveStartingModesFollowTheAnimation) {
   const int expected[] = {5, 6, 3, 1, 4, 2, 0};
   for (int mode = 0; mode <= 6; ++mode) EXPECT_EQ(SaveStartingMode(mode), expected[mode]) << mode;
