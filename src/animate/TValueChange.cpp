@@ -361,6 +361,14 @@ void TValueChange::ShowIntervalPanel() {
   raise();
 }
 
+void TValueChange::ShowParametersInUse() {
+  if (!isVisible() || model_.Layout() != PanelLayout::Parameters) return;
+  if (doc.ParametersInUse)
+    model_.ShowParameterRows();
+  else
+    close();
+}
+
 void TValueChange::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   model_.FormShow();

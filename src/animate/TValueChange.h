@@ -31,6 +31,9 @@ class TValueChange : public QWidget, private ModelView {
   void ShowParameterForm();
   // The navigator's "区間設定" (kAnimationInterval): the panel shown in interval mode.
   void ShowIntervalPanel();
+  // After the plane/space switch, which removes entries: a panel showing the parameters
+  // lists those still in use, or closes when none is.
+  void ShowParametersInUse();
 
   // Components by name ("aupv", "valua", "sitaspin" ...) for tests and tools.
   QWidget* Component(const std::string& name) const;

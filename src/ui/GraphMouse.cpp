@@ -36,15 +36,21 @@ TSpacePoint* PointOf(const Tfuncprop& e) {
   return &doc.PointSequences[e.letter][0];
 }
 
-// Any of the 3 x 3 pixels about (x, y) of the drawing is not white.
-bool SomethingDrawnAt(int x, int y) {
+// Any pixel of the drawing within `reach` of (x, y) across and down is not white.
+bool SomethingDrawnAround(int x, int y, int reach) {
   gfx::Canvas& c = CompositeCanvas();
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) {
       const gfx::Color p = c.Pixel(x + dx, y + dy);
       if (p != gfx::kWhite && p != gfx::kInvalidColor) return true;
     }
   return false;
+}
+
+// The point's marker shows: a hollow one is white in its middle, where the mouse is aimed
+// at a point with nothing else drawn through it.
+bool MarkerDrawn(const Tfuncprop& e, const TSpacePoint& p) {
+  return SomethingDrawnAround(WorldToScreenX(p.x), WorldToScreenY(p.y), e.penWidth + 2);
 }
 
 std::string PairText(const std::string& x, const std::string& y, const char* open, const char* close) {
@@ -184,30 +190,31 @@ void GraphMouse::PlaneHover(int x, int y) {
   window_.HideDragHint();
   uiFlags.DragTarget[0] = 0;
   PointPicked = 0;
-  if (SomethingDrawnAt(x, y)) {
-    const Extended mx = MouseWorldPoint.x, my = MouseWorldPoint.y;
-    for (int i = doc.EntryCount; i > doc.FunctionEntryCount && !PointPicked; --i) {
-      const Tfuncprop& e = doc.FigureTable[i];
-      if (!e.shown) continue;
-      if (IsDraggedCircle(e)) {
-        TSpacePoint centre;
-        Extended r = 0;
-        if (!FetchFigurePoint(i, centre) || !DrawableValueOfText(e.texts[1], r)) continue;
-        const Extended d2 = (mx - centre.x) * (mx - centre.x) + (my - centre.y) * (my - centre.y);
-        if (std::fabs(d2 - r * r) >= 2 * (doc.PixelSizeX + doc.PixelSizeY)) continue;
-      } else if (IsDraggablePoint(e)) {
-        const TSpacePoint* p = PointOf(e);
-        // An invalid point sits nowhere to be picked.
-        if (!p || !p->valid || std::fabs(mx - p->x) >= 3 * doc.PixelSizeX || std::fabs(my - p->y) >= 3 * doc.PixelSizeY)
-          continue;
-        window_.ShowDragHint(x, y, 10, -40);
-        window_.SetCursor(GraphMouseHost::Cursor::Drag);
-      } else {
+  // Only what shows on the picture is picked.
+  const bool drawnHere = SomethingDrawnAround(x, y, 1);
+  const Extended mx = MouseWorldPoint.x, my = MouseWorldPoint.y;
+  for (int i = doc.EntryCount; i > doc.FunctionEntryCount && !PointPicked; --i) {
+    const Tfuncprop& e = doc.FigureTable[i];
+    if (!e.shown) continue;
+    if (IsDraggedCircle(e)) {
+      TSpacePoint centre;
+      Extended r = 0;
+      if (!drawnHere || !FetchFigurePoint(i, centre) || !DrawableValueOfText(e.texts[1], r)) continue;
+      const Extended d2 = (mx - centre.x) * (mx - centre.x) + (my - centre.y) * (my - centre.y);
+      if (std::fabs(d2 - r * r) >= 2 * (doc.PixelSizeX + doc.PixelSizeY)) continue;
+    } else if (IsDraggablePoint(e)) {
+      const TSpacePoint* p = PointOf(e);
+      // An invalid point sits nowhere to be picked.
+      if (!p || !p->valid || std::fabs(mx - p->x) >= 3 * doc.PixelSizeX || std::fabs(my - p->y) >= 3 * doc.PixelSizeY)
         continue;
-      }
-      uiFlags.DragTarget[0] = static_cast<uint8_t>(i);
-      PointPicked = 1;
+      if (!drawnHere && !MarkerDrawn(e, *p)) continue;
+      window_.ShowDragHint(x, y, 10, -40);
+      window_.SetCursor(GraphMouseHost::Cursor::Drag);
+    } else {
+      continue;
     }
+    uiFlags.DragTarget[0] = static_cast<uint8_t>(i);
+    PointPicked = 1;
   }
   if (PointPicked && (doc.XAxisShown || doc.YAxisShown) && doc.CoordinateReadoutShown)
     window_.ShowInfo(FigureDescription(doc.FigureTable[uiFlags.DragTarget[0]]), x, y, 20, 2);

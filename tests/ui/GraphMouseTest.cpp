@@ -80,6 +80,22 @@ TEST_F(GraphMouseTest, HoverPicksShownValidDraggablePoints) {
   EXPECT_FALSE(window.infoShown);
 }
 
+// A hollow marker is white in its middle, for a wide pen beyond the pixels next to the
+// mouse: a point with nothing else drawn through it is picked there all the same.
+TEST_F(GraphMouseTest, APointIsPickedInTheMiddleOfItsHollowMarker) {
+  const int a = AddTestPoint('A', {"1.3", "1.7"});
+  doc.FigureTable[a].option64 = 2;
+  Ready();
+  for (int width : {1, 2, 3}) {
+    doc.FigureTable[a].penWidth = static_cast<uint8_t>(width);
+    RedrawAll();
+    ASSERT_EQ(CompositeCanvas().Pixel(Px(1.3L), Py(1.7L)), gfx::kWhite);
+    mouse->Move(Px(1.3L), Py(1.7L));
+    EXPECT_EQ(uiFlags.DragTarget[0], a) << width;
+    EXPECT_TRUE(window.hintShown) << width;
+  }
+}
+
 TEST_F(GraphMouseTest, DraggingAPointRewritesItsTextsByClassAndTellsTheMacros) {
   struct Case {
     const char* x;

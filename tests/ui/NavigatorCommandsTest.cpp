@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,7 +24,9 @@
 #include "animate/TValueChange.h"
 #include "animate/Tdtangent.h"
 #include "animate/Tintegnavi.h"
+#include "formula/FigureClassify.h"
 #include "formula/FigureTable.h"
+#include "formula/FigureTableOperands.h"
 #include "formula/Records.h"
 #include "io/EquationFileCommands.h"
 #include "io/EquationWriter.h"
@@ -32,6 +35,7 @@
 #include "platform/Picture.h"
 #include "platform/ProgramFolder.h"
 #include "png/VexPNG.h"
+#include "render/DrawToolkitMapping.h"
 #include "render/RedrawPipeline.h"
 #include "support/FakeDialogs.h"
 #include "ui/CanvasView.h"
@@ -107,6 +111,18 @@ class NavigatorCommandsTest : public ProgramWindowsTest {
     return none;
   }
   QImage Drawing() const { return graph->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight); }
+  // The plane/space switch, confirmed.
+  static void SwitchDimension() {
+    Warnings w({true});
+    lpnavi->dimentionClick();
+  }
+  // A left-button mouse event on the graph's picture, with the buttons held after it.
+  static void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QWidget* picture = graph->PictureWidget();
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), picture->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(picture, &event);
+  }
 
   QTemporaryDir dir;
 };
@@ -263,6 +279,90 @@ TEST_F(NavigatorCommandsTest, SwitchingBetweenPlaneAndSpaceAsksAndKeepsTheCommon
   EXPECT_EQ(doc.Dimension, kPlane);
   EXPECT_EQ(button->text(), "3D");
   EXPECT_TRUE(lpnavi->ToolButton("intervalBT")->isVisibleTo(lpnavi));
+}
+
+// The sphere goes with the switch and leaves its centre alone in the plane, drawn as a
+// hollow marker whose middle stays white: there the point is picked and dragged.
+TEST_F(NavigatorCommandsTest, ASphereCentreDraggedInSpaceIsPickedAndDraggedInThePlane) {
+  SwitchDimension();
+  ASSERT_EQ(doc.Dimension, kSpace);
+  AddTestPoint('B', {"1", "1", "B", "0"});
+  AddTestFigure(kSphere, {"B", "1"});
+  const int letter = 2;  // B
+  auto point = [letter]() -> Tfuncprop& { return doc.FigureTable[doc.PointLetterEntry[letter]]; };
+  point().option64 = 2;  // hollow, as the navigator adds points
+  ClassifyFigure(point());
+  lpnavi->RebuildEquationList();
+  RedrawAll();
+  auto seen = [](Extended x, Extended y, Extended z) {
+    TSpacePoint p;
+    p.x = x, p.y = y, p.z = z;
+    Extended u = 0, v = 0;
+    EXPECT_TRUE(ProjectRecordPoint(p, u, v));
+    return QPoint(WorldToScreenX(u), WorldToScreenY(v));
+  };
+  const QPoint from = seen(1, 1, 0), to = seen(1.5L, -1.5L, 0);
+  SendMouse(QEvent::MouseMove, from, Qt::NoButton);
+  SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  SendMouse(QEvent::MouseMove, to, Qt::LeftButton);
+  SendMouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  ASSERT_EQ(point().texts[0], "1.50");
+  ASSERT_EQ(point().texts[1], "-1.50");
+
+  SwitchDimension();
+  ASSERT_EQ(doc.EntryCount, 1);
+  // The marker's box leaves out its right and bottom edge: its middle is up and left of
+  // the point's pixel, and nothing is drawn about it.
+  const QPoint at(WorldToScreenX(1.5L) - 1, WorldToScreenY(-1.5L) - 1);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) ASSERT_EQ(CompositeCanvas().Pixel(at.x() + dx, at.y() + dy), gfx::kWhite);
+  SendMouse(QEvent::MouseMove, at, Qt::NoButton);
+  EXPECT_TRUE(graph->Label6()->isVisible());
+  EXPECT_EQ(uiFlags.DragTarget[0], doc.PointLetterEntry[letter]);
+  SendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+  SendMouse(QEvent::MouseMove, at + QPoint(0, -50), Qt::LeftButton);
+  SendMouse(QEvent::MouseButtonRelease, at + QPoint(0, -50), Qt::NoButton);
+  EXPECT_EQ(point().texts[0], "1.50");
+  EXPECT_NE(point().texts[1], "-1.50");
+}
+
+// The switch removes the entries the other dimension cannot show, and with them maybe the
+// uses of parameters: the panel keeps the rows of those still in use and goes without any.
+TEST_F(NavigatorCommandsTest, AfterTheSwitchTheParameterPanelListsTheParametersStillInUse) {
+  TValueChange& panel = windows->Panel();
+  auto rows = [&panel] {
+    std::string shown;
+    for (const ParameterRow& row : kParameterRows)
+      if (panel.Component(row.panelName)->isVisibleTo(&panel)) shown += row.name;
+    return panel.isVisible() ? shown : "hidden";
+  };
+  // As after an entry: the entry window hid the panel, the navigator shows it.
+  auto entered = [&panel](int kind, std::initializer_list<const char*> texts) {
+    AddTestEntry(kind, texts);
+    lpnavi->RebuildEquationList();
+    panel.hide();
+    panel.ShowParameterForm();
+  };
+  entered(kKindExplicit, {"b*x"});
+  entered(kKindParametric, {"t", "a*t", "0", "1"});
+  ASSERT_EQ(rows(), "ab");
+  SwitchDimension();  // y = b*x has no place in space
+  EXPECT_EQ(rows(), "a");
+  entered(kKindExplicit, {"c*x*y"});
+  ASSERT_EQ(rows(), "ac");
+  SwitchDimension();  // nor the surface in the plane
+  EXPECT_EQ(rows(), "a");
+
+  doc.FigureTable[KindGroupStart(kKindParametric)].texts[1] = "t";
+  entered(kKindExplicit, {"d*x"});
+  ASSERT_EQ(rows(), "d");
+  SwitchDimension();
+  EXPECT_EQ(rows(), "hidden");
+  EXPECT_EQ(uiFlags.ValueTimerBusy, 0);  // closing the view settings brings back nothing
+  entered(kKindExplicit, {"d*x*y"});
+  ASSERT_EQ(rows(), "d");
+  SwitchDimension();
+  EXPECT_EQ(rows(), "hidden");
 }
 
 TEST_F(NavigatorCommandsTest, SaveStartingModesFollowTheAnimation) {
