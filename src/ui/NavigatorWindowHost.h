@@ -12,6 +12,8 @@ class NavigatorWindowHost {
   // Shown at its normal size (not minimised), as it is.
   virtual void RestoreParameterPanel() = 0;
   virtual void HideParameterPanel() = 0;
+  // After entries were dropped: an open panel lists the parameters still in use, or closes.
+  virtual void RefreshParametersInUse() = 0;
   // Shown in interval mode.
   virtual void ShowIntervalPanel() = 0;
 

@@ -409,6 +409,10 @@ void ProgramNavigatorWindowHost::HideParameterPanel() {
   if (ValueChange) ValueChange->hide();
 }
 
+void ProgramNavigatorWindowHost::RefreshParametersInUse() {
+  if (ValueChange) ValueChange->ShowParametersInUse();
+}
+
 void ProgramNavigatorWindowHost::ShowIntervalPanel() {
   if (ValueChange) ValueChange->ShowIntervalPanel();
 }

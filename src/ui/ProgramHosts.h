@@ -168,6 +168,7 @@ class ProgramNavigatorWindowHost final : public NavigatorWindowHost {
   void ShowParameterPanel() override;
   void RestoreParameterPanel() override;
   void HideParameterPanel() override;
+  void RefreshParametersInUse() override;
   void ShowIntervalPanel() override;
   void ShowPlaneViewSettings(int left, int top) override;
   void ShowSpaceViewSettings(int left, int top) override;

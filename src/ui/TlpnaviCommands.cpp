@@ -126,7 +126,7 @@ void Tlpnavi::dimentionClick() {
     graph_->SwitchTo2D();
     RedrawAll();
   }
-  if (ValueChange) ValueChange->ShowParametersInUse();
+  host->RefreshParametersInUse();
   UpdateDimensionButton();
 }
 
