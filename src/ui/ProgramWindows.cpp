@@ -49,7 +49,8 @@ ProgramWindows::ProgramWindows(const platform::Screen& screen, std::vector<std::
     if (graph) graph->ContinueStartup(arguments_);
   });
 
-  AboutBox1 = new TAboutBox1(screen_);
+  AboutBox1 = new TAboutBox1(screen_);  // the splash, painted first
+  lpnavi = new Tlpnavi(screen_);
   panel_ = std::make_unique<TValueChange>();
   macronavi_ = std::make_unique<TMacronavi>();
   macronavi_->host = &macroEditorHost_;

@@ -9,7 +9,6 @@
 #include "platform/ProgramIcon.h"
 #include "platform/Screen.h"
 #include "platform/Sjis.h"
-#include "ui/Tlpnavi.h"
 
 std::uint8_t FirstStart = 0;
 TAboutBox1* AboutBox1 = nullptr;
@@ -65,7 +64,6 @@ TAboutBox1::TAboutBox1(const platform::Screen& screen, QWidget* parent)
   show();
   // Paints the splash; the user's clicks wait until the windows exist.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  lpnavi = new Tlpnavi(screen);
 }
 
 void TAboutBox1::mousePressEvent(QMouseEvent* event) { event->accept(); }

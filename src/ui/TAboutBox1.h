@@ -1,7 +1,7 @@
 #pragma once
 // The about window, the help menu's "バージョン情報" (no title bar). On the first start it is
-// the splash screen and creates the navigator (which creates the graph window); later the
-// version command shows a fresh one modally.
+// the splash screen, painted before the navigator (which creates the graph window) is
+// made; later the version command shows a fresh one modally.
 #include <QDialog>
 #include <cstdint>
 

@@ -51,7 +51,7 @@ class Tgraph : public QWidget, private GraphMouseHost {
   platform::Clipboard* clipboard = nullptr;
 
   // --- start-up ---
-  // Timer job 0: the equation file named by the first argument is loaded; the splash goes.
+  // Timer job `job::Startup`: the equation file named by the first argument is loaded; the splash goes.
   void ContinueStartup(const std::vector<std::string>& arguments);
 
   // --- document ---

@@ -226,7 +226,7 @@ void Thanni3d::chengesize() {
 
 void Thanni3d::gsizeClick() {
   std::string text = rtl::IntToStr(gsize_->value());
-  if (!AskOnFormulaKeyboard("1辺のピクセル数", 8, text, y() + height() - 300, x() + 150)) return;
+  if (!AskOnFormulaKeyboard("1辺のピクセル数", keyboard_kind::Digits, text, y() + height() - 300, x() + 150)) return;
   Extended side = 0;
   if (rtl::TryStrToFloat(rtl::Trim(text), side) && std::isfinite(side))
     gsize_->setValue(static_cast<int>(std::clamp<Extended>(rtl::RoundToEven(side), gsize_->minimum(), gsize_->maximum())));

@@ -312,7 +312,7 @@ void Tlabeleditor::AskPosition(int axis) {
   std::string text = axis == 0 ? label.xText : axis == 1 ? label.yText : label.zText;
   Paint(positions_[axis], kEditedPanel);
   const int top = coordPanel_->mapToGlobal(QPoint(0, 0)).y() + 40;
-  if (AskOnFormulaKeyboard(kPositionCaptions[axis], 10, text, top, x() + 290)) model_.SetPositionText(axis, text);
+  if (AskOnFormulaKeyboard(kPositionCaptions[axis], keyboard_kind::ValueInTZ, text, top, x() + 290)) model_.SetPositionText(axis, text);
   Paint(positions_[axis], gfx::kWhite);
 }
 
