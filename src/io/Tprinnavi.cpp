@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSpinBox>
 
+#include "platform/DialogOwner.h"
 #include "platform/EventPump.h"
 #include "platform/SjisQt.h"
 
@@ -264,8 +265,7 @@ void SetPrintServices(platform::PrinterService* printer, platform::Dialogs* dial
 
 void ShowPrintSettings() {
   if (!printService || !printDialogs) return;
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-  Tprinnavi window(*printService, *printDialogs, parent);
+  Tprinnavi window(*printService, *printDialogs, platform::DialogOwner());
   platform::NestedLoopScope modal;
   window.exec();
 }
