@@ -30,6 +30,8 @@ class TValueChange : public QWidget, private ModelView {
   void ShowParameterForm();
   // The navigator's "区間設定" (kAnimationInterval): the panel shown in interval mode.
   void ShowIntervalPanel();
+  // Placed where the host puts it, by its frame: at creation, or beside the graph window.
+  void PlacePanel(bool atCreation);
 
   // Components by name ("aupv", "valua", "sitaspin" ...) for tests and tools.
   QWidget* Component(const std::string& name) const;

@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 
 #include "platform/DialogOwner.h"
 #include "platform/EventPump.h"
+#include "platform/KeepOnScreen.h"
 #include "platform/SjisQt.h"
 
 namespace {
@@ -222,8 +222,7 @@ void Tprinnavi::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   model_.FormShow();
   Sync();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+  platform::CentreOnScreen(*this);
 }
 
 void Tprinnavi::Sync() {

@@ -98,8 +98,7 @@ void ShowClpanelPlaced(const std::function<QPoint(QSize size)>& place) {
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
   Tclpanel panel(parent);
   panel.Prepare();
-  const QPoint corner = place(panel.frameGeometry().size());
-  platform::PlaceOnScreen(panel, corner.x(), corner.y());
+  platform::PlaceOnScreen(panel, place);
   panel.exec();
 }
 

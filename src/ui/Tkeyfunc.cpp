@@ -131,7 +131,6 @@ void Tkeyfunc::Place(int top, int right) {
   top_ = top;
   right_ = right;
   placed_ = true;
-  move(right - width(), top);
 }
 
 void Tkeyfunc::showEvent(QShowEvent* event) {
@@ -141,9 +140,9 @@ void Tkeyfunc::showEvent(QShowEvent* event) {
   finished_ = false;
   model_.Show();
   Sync();
-  // The right edge counts the window frame, known only once the window is shown.
+  // The right edge counts the window frame.
   if (placed_)
-    platform::PlaceOnScreen(*this, right_ - frameGeometry().width(), top_);
+    platform::PlaceOnScreen(*this, [this](QSize frame) { return QPoint(right_ - frame.width(), top_); });
   else
     platform::KeepOnScreen(*this);
   edit_->setFocus();
@@ -195,8 +194,8 @@ void Tkeyfunc::OpenPointPicker() {
   clpanel.FrameColor = kPointInputFrame;
   MarkUsedPointNames(3, 0, doc.EntryCount);
   picker_->Prepare();
+  platform::PlaceOnScreen(*picker_, [this](QSize picker) { return frameGeometry().topLeft() - QPoint(0, picker.height()); });
   picker_->show();
-  platform::PlaceOnScreen(*picker_, frameGeometry().left(), frameGeometry().top() - picker_->frameGeometry().height());
   picker_->raise();
 }
 
