@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolButton>
 
 #include "formula/DocumentState.h"
@@ -12,6 +13,7 @@
 #include "platform/SjisQt.h"
 #include "ui/ManualPages.h"
 #include "ui/PaletteModel.h"
+#include "ui/PointPickerPlace.h"
 #include "ui/Tclpanel.h"
 
 namespace {
@@ -194,7 +196,10 @@ void Tkeyfunc::OpenPointPicker() {
   clpanel.FrameColor = kPointInputFrame;
   MarkUsedPointNames(3, 0, doc.EntryCount);
   picker_->Prepare();
-  platform::PlaceOnScreen(*picker_, [this](QSize picker) { return frameGeometry().topLeft() - QPoint(0, picker.height()); });
+  platform::PlaceOnScreen(*picker_, [this](QSize picker) {
+    return PointPickerCorner(frameGeometry(), QRect(edit_->mapToGlobal(QPoint(0, 0)), edit_->size()), picker,
+                             screen()->availableGeometry());
+  });
   picker_->show();
   picker_->raise();
 }
