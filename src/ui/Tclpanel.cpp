@@ -1,11 +1,11 @@
 #include "ui/Tclpanel.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QToolTip>
 
 #include "formula/DocumentState.h"
 #include "platform/Color.h"
+#include "platform/DialogOwner.h"
 #include "platform/EventPump.h"
 #include "platform/KeepOnScreen.h"
 #include "ui/CanvasView.h"
@@ -95,7 +95,7 @@ void ShowClpanelModal(int left, int top) {
 }
 
 void ShowClpanelPlaced(const std::function<QPoint(QSize size)>& place) {
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+  QWidget* parent = platform::DialogOwner();
   Tclpanel panel(parent);
   panel.Prepare();
   platform::PlaceOnScreen(panel, place);

@@ -1,6 +1,5 @@
 #include "ui/Tkeyfunc.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +7,7 @@
 #include <QToolButton>
 
 #include "formula/DocumentState.h"
+#include "platform/DialogOwner.h"
 #include "platform/KeepOnScreen.h"
 #include "platform/Sjis.h"
 #include "platform/SjisQt.h"
@@ -244,7 +244,7 @@ void Tkeyfunc::Sync() {
 void EditWithFormulaKeyboard(const std::string& text, const std::string& caption, std::uint8_t kind,
                              std::string& result, int top, int right) {
   keyboard.KeyboardKind = kind;
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+  QWidget* parent = platform::DialogOwner();
   Tkeyfunc window(kind, parent);
   window.setWindowTitle(QString::fromUtf8(caption));
   window.SetText(text);

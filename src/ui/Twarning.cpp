@@ -1,10 +1,10 @@
 #include "ui/Twarning.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <iterator>
 
+#include "platform/DialogOwner.h"
 #include "platform/EventPump.h"
 #include "platform/FontMap.h"
 #include "platform/KeepOnScreen.h"
@@ -73,7 +73,7 @@ void Twarning::showEvent(QShowEvent* event) {
 }
 
 bool ShowWarning(std::uint8_t code) {
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+  QWidget* parent = platform::DialogOwner();
   Twarning window(parent);
   window.MessageCode = code;
   platform::NestedLoopScope modal;
