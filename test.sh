@@ -13,6 +13,7 @@ echo "== normal build"
 scripts/build.sh build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 scripts/smoke.sh build/test/lumenplotter
+scripts/wm-check.sh build/test/lumenplotter
 for b in build/test/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "-- $(basename "$b")"

@@ -101,9 +101,10 @@ void TMacronavi::ShowEditor() {
 
 void TMacronavi::PlaceBeside(int right, int top, int bottomLimit, int maxHeight) {
   setMaximumHeight(maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
-  const int outerHeight = frameGeometry().height();
-  if (top + outerHeight > bottomLimit) top = bottomLimit - outerHeight;
-  platform::PlaceOnScreen(*this, right - frameGeometry().width(), std::max(0, top));
+  platform::PlaceOnScreen(*this, [right, top, bottomLimit](QSize frame) {
+    const int above = std::min(top, bottomLimit - frame.height());
+    return QPoint(right - frame.width(), std::max(0, above));
+  });
 }
 
 void TMacronavi::showEvent(QShowEvent* event) {

@@ -130,9 +130,7 @@ TValueChange::TValueChange(ParameterPanelModel& model, QWidget* parent)
 
   model_.SetWindow(this);
   model_.FormCreate();
-  int left = x(), top = y();
-  model_.Host().PlacePanel(true, height(), left, top);
-  platform::PlaceOnScreen(*this, left, top);
+  PlacePanel(true);
   guard_ = false;
   Sync();
   if (!ValueChange) ValueChange = this;
@@ -373,11 +371,18 @@ void TValueChange::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   model_.FormShow();
   labelpanel_->hide();
-  int left = x(), top = y();
-  model_.Host().PlacePanel(false, height(), left, top);
-  platform::PlaceOnScreen(*this, left, top);
-  model_.PanelLeft = x();
-  model_.PanelTop = y();
+  PlacePanel(false);
+  const QPoint frame = platform::FrameTopLeft(*this);
+  model_.PanelLeft = frame.x();
+  model_.PanelTop = frame.y();
+}
+
+void TValueChange::PlacePanel(bool atCreation) {
+  platform::PlaceOnScreen(*this, [this, atCreation, start = platform::FrameTopLeft(*this)](QSize frame) {
+    int left = start.x(), top = start.y();
+    model_.Host().PlacePanel(atCreation, frame.height(), left, top);
+    return QPoint(left, top);
+  });
 }
 
 void TValueChange::moveEvent(QMoveEvent* event) {

@@ -34,6 +34,8 @@ class TValueChange : public QWidget, private ModelView {
   // After the plane/space switch, which removes entries: a panel showing the parameters
   // lists those still in use, or closes when none is.
   void ShowParametersInUse();
+  // Placed where the host puts it, by its frame: at creation, or beside the graph window.
+  void PlacePanel(bool atCreation);
 
   // Components by name ("aupv", "valua", "sitaspin" ...) for tests and tools.
   QWidget* Component(const std::string& name) const;

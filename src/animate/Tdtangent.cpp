@@ -186,9 +186,11 @@ void OpenTangentNavi(QWidget* owner, bool fromFile) {
   model.OpenTangentNavi();
   window = new Tdtangent(model, owner);
   if (fromFile) window->ResumeSavedPoint();
-  int left = window->x(), top = window->y();
-  model.Host().PlaceTangentWindow(window->frameGeometry().height(), left, top);
-  platform::PlaceOnScreen(*window, left, top);
+  platform::PlaceOnScreen(*window, [&model, start = platform::FrameTopLeft(*window)](QSize frame) {
+    int left = start.x(), top = start.y();
+    model.Host().PlaceTangentWindow(frame.height(), left, top);
+    return QPoint(left, top);
+  });
   window->show();
   window->raise();
 }

@@ -106,6 +106,16 @@ void PrintSettingsModel::ShowPaperInfo() {
   int& width = settings.PrintSettings.PictureWidth;
   width = std::clamp(width, kMinPictureWidth, c_.pictureWidthMax);
   c_.pictureWidth = width;
+  KeepOnPage();
+}
+
+void PrintSettingsModel::KeepOnPage() {
+  const int pw = printer_.pageWidth(), ph = printer_.pageHeight();
+  TPrintSettings& p = settings.PrintSettings;
+  c_.left = p.PictureLeft = std::clamp(p.PictureLeft, 0, std::max(0, pw - p.PictureWidth));
+  c_.top = p.PictureTop = std::clamp(p.PictureTop, 0, std::max(0, ph - PictureHeight(p.PictureWidth)));
+  c_.titleLeft = p.TitleLeft = std::clamp(p.TitleLeft, 0, pw);
+  c_.titleTop = p.TitleTop = std::clamp(p.TitleTop, 0, ph);
 }
 
 void PrintSettingsModel::ShowPrintedHeight(int width) { c_.printedHeight = "×" + Pixels(PictureHeight(width)); }

@@ -76,6 +76,9 @@ class PrintSettingsModel {
  private:
   void DefaultPictureWidth();
   void ShowPaperInfo();
+  // The picture and the title of settings made for other paper (or another shape of the
+  // graph) brought back onto the page, as near as they were.
+  void KeepOnPage();
   void ShowPrintedHeight(int width);
   bool PictureFits(int left, int top, int width) const;
   int PictureHeight(int width) const;

@@ -9,10 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 
+#include "platform/DialogOwner.h"
 #include "platform/EventPump.h"
+#include "platform/KeepOnScreen.h"
 #include "platform/SjisQt.h"
 
 namespace {
@@ -221,8 +222,7 @@ void Tprinnavi::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   model_.FormShow();
   Sync();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+  platform::CentreOnScreen(*this);
 }
 
 void Tprinnavi::Sync() {
@@ -264,8 +264,7 @@ void SetPrintServices(platform::PrinterService* printer, platform::Dialogs* dial
 
 void ShowPrintSettings() {
   if (!printService || !printDialogs) return;
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-  Tprinnavi window(*printService, *printDialogs, parent);
+  Tprinnavi window(*printService, *printDialogs, platform::DialogOwner());
   platform::NestedLoopScope modal;
   window.exec();
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/Color.h"
+#include "platform/DialogOwner.h"
 #include "platform/EventPump.h"
 #include "platform/FileIconNames.h"
 #include "platform/FontMap.h"
@@ -81,7 +82,7 @@ std::optional<std::filesystem::path> QtDialogs::runFileDialog(const FileDialogRe
   // Qt's own dialog everywhere: its pattern matching ignores letter case, as the
   // filters were written for a file system that does, and it behaves the same on
   // every desktop.
-  QFileDialog dialog(parent_, Q(request.title), FromPath(request.folder));
+  QFileDialog dialog(DialogOwner(parent_), Q(request.title), FromPath(request.folder));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setIconProvider(&FileDialogIcons());  // never reads the listed files
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -118,7 +119,7 @@ std::optional<std::filesystem::path> QtDialogs::saveFile(const FileDialogRequest
 }
 
 std::optional<int32_t> QtDialogs::chooseColor(int32_t initial) {
-  QColorDialog dialog(ToQColor(initial), parent_);
+  QColorDialog dialog(ToQColor(initial), DialogOwner(parent_));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   NestedLoopScope nested;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -133,7 +134,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
   font.setUnderline(initial.style & 4);
   font.setStrikeOut(initial.style & 8);
 
-  QFontDialog dialog(font, parent_);
+  QFontDialog dialog(font, DialogOwner(parent_));
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   // The font as the dialog resolved it: a family it does not list, or a style the
   // family lacks (the IPA faces have no bold), shows as something else. What the user
@@ -155,14 +156,14 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
 
 void QtDialogs::showMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Q(text),
-                  QMessageBox::Ok, parent_);
+                  QMessageBox::Ok, DialogOwner(parent_));
   NestedLoopScope nested;
   box.exec();
 }
 
 bool QtDialogs::ask(const std::string& question) {
   QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), Q(question),
-                  QMessageBox::NoButton, parent_);
+                  QMessageBox::NoButton, DialogOwner(parent_));
   QPushButton* yes = box.addButton(QString::fromUtf8("了解 (&Y)"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QString::fromUtf8("取消し (&N)"), QMessageBox::NoRole);
   box.setDefaultButton(yes);

@@ -47,7 +47,8 @@ class Dialogs {
   virtual bool ask(const std::string& question) = 0;
 };
 
-// Modal Qt dialogs over a parent window (which must outlive this object or be reset).
+// Modal Qt dialogs over the window they are asked from (DialogOwner), or over the parent
+// window when none is active (the parent must outlive this object or be reset).
 // The font dialog shows a stored face as the installed family it is drawn with; what
 // the user leaves unchanged there (family, bold, italic) comes back as stored, so
 // documents keep their face names.

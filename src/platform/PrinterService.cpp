@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include "platform/Color.h"
+#include "platform/DialogOwner.h"
 #include "platform/EventPump.h"
 
 namespace platform {
@@ -111,7 +112,7 @@ Orientation QtPrinterService::orientation() const {
 
 bool QtPrinterService::setupDialog() {
   if (impl_->open) return false;
-  QPrintDialog dialog(&impl_->printer);
+  QPrintDialog dialog(&impl_->printer, DialogOwner());
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   bool accepted;
   {

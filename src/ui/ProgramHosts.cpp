@@ -14,7 +14,6 @@
 #include "animate/TimerJobs.h"
 #include "formula/DocumentState.h"
 #include "platform/Dialogs.h"
-#include "platform/KeepOnScreen.h"
 #include "render/RedrawPipeline.h"
 #include "render/RenderState.h"
 #include "render/SpaceScene.h"
@@ -203,10 +202,7 @@ void ProgramFileHost::EnableGraphWindow() {
 }
 
 void ProgramFileHost::PlaceParameterPanel() {
-  if (!ValueChange) return;
-  int left = ValueChange->x(), top = ValueChange->y();
-  ParameterPanel().Host().PlacePanel(false, ValueChange->height(), left, top);
-  platform::PlaceOnScreen(*ValueChange, left, top);
+  if (ValueChange) ValueChange->PlacePanel(false);
 }
 
 void ProgramFileHost::SavePointPositions() { ::SavePointPositions(); }

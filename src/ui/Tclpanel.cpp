@@ -1,11 +1,11 @@
 #include "ui/Tclpanel.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QToolTip>
 
 #include "formula/DocumentState.h"
 #include "platform/Color.h"
+#include "platform/DialogOwner.h"
 #include "platform/EventPump.h"
 #include "platform/KeepOnScreen.h"
 #include "ui/CanvasView.h"
@@ -95,11 +95,10 @@ void ShowClpanelModal(int left, int top) {
 }
 
 void ShowClpanelPlaced(const std::function<QPoint(QSize size)>& place) {
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+  QWidget* parent = platform::DialogOwner();
   Tclpanel panel(parent);
   panel.Prepare();
-  const QPoint corner = place(panel.frameGeometry().size());
-  platform::PlaceOnScreen(panel, corner.x(), corner.y());
+  platform::PlaceOnScreen(panel, place);
   panel.exec();
 }
 

@@ -18,6 +18,7 @@
 
 #include "formula/DocumentState.h"
 #include "platform/Color.h"
+#include "platform/DialogOwner.h"
 #include "platform/EventPump.h"
 #include "platform/KeepOnScreen.h"
 #include "platform/SjisQt.h"
@@ -479,7 +480,7 @@ void Tcorrectform::keyPressEvent(QKeyEvent* event) {
 void Tcorrectform::reject() { controller_.EndClicked(); }
 
 void ShowCorrectForm(int entry, std::int32_t maxIndex, int mode, int left) {
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+  QWidget* parent = platform::DialogOwner();
   auto* window = new Tcorrectform(parent);
   if (!window->Controller().Open(entry, maxIndex, mode, left)) {
     delete window;

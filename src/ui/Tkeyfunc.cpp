@@ -1,17 +1,19 @@
 #include "ui/Tkeyfunc.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolButton>
 
 #include "formula/DocumentState.h"
+#include "platform/DialogOwner.h"
 #include "platform/KeepOnScreen.h"
 #include "platform/Sjis.h"
 #include "platform/SjisQt.h"
 #include "ui/ManualPages.h"
 #include "ui/PaletteModel.h"
+#include "ui/PointPickerPlace.h"
 #include "ui/Tclpanel.h"
 
 namespace {
@@ -131,7 +133,6 @@ void Tkeyfunc::Place(int top, int right) {
   top_ = top;
   right_ = right;
   placed_ = true;
-  move(right - width(), top);
 }
 
 void Tkeyfunc::showEvent(QShowEvent* event) {
@@ -141,9 +142,9 @@ void Tkeyfunc::showEvent(QShowEvent* event) {
   finished_ = false;
   model_.Show();
   Sync();
-  // The right edge counts the window frame, known only once the window is shown.
+  // The right edge counts the window frame.
   if (placed_)
-    platform::PlaceOnScreen(*this, right_ - frameGeometry().width(), top_);
+    platform::PlaceOnScreen(*this, [this](QSize frame) { return QPoint(right_ - frame.width(), top_); });
   else
     platform::KeepOnScreen(*this);
   edit_->setFocus();
@@ -195,8 +196,11 @@ void Tkeyfunc::OpenPointPicker() {
   clpanel.FrameColor = kPointInputFrame;
   MarkUsedPointNames(3, 0, doc.EntryCount);
   picker_->Prepare();
+  platform::PlaceOnScreen(*picker_, [this](QSize picker) {
+    return PointPickerCorner(frameGeometry(), QRect(edit_->mapToGlobal(QPoint(0, 0)), edit_->size()), picker,
+                             screen()->availableGeometry());
+  });
   picker_->show();
-  platform::PlaceOnScreen(*picker_, frameGeometry().left(), frameGeometry().top() - picker_->frameGeometry().height());
   picker_->raise();
 }
 
@@ -240,7 +244,7 @@ void Tkeyfunc::Sync() {
 void EditWithFormulaKeyboard(const std::string& text, const std::string& caption, std::uint8_t kind,
                              std::string& result, int top, int right) {
   keyboard.KeyboardKind = kind;
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+  QWidget* parent = platform::DialogOwner();
   Tkeyfunc window(kind, parent);
   window.setWindowTitle(QString::fromUtf8(caption));
   window.SetText(text);

@@ -1,13 +1,13 @@
 #include "ui/Twarning.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <iterator>
 
+#include "platform/DialogOwner.h"
 #include "platform/EventPump.h"
 #include "platform/FontMap.h"
+#include "platform/KeepOnScreen.h"
 #include "platform/Sjis.h"
 
 std::uint8_t WarningAnswer = 0;
@@ -69,14 +69,11 @@ void Twarning::showEvent(QShowEvent* event) {
   yes_->setVisible(true);
   no_->setVisible(true);
   if (const char* message = WarningMessage(MessageCode)) panel_->setText(QString::fromUtf8(message));
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  platform::CentreOnScreen(*this);
 }
 
 bool ShowWarning(WarningCode code) {
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+  QWidget* parent = platform::DialogOwner();
   Twarning window(parent);
   window.MessageCode = static_cast<std::uint8_t>(code);
   platform::NestedLoopScope modal;

@@ -2,6 +2,8 @@
 // refuses, the title font, the printer setup, and the preview's pixels.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "PrintFixture.h"
 #include "formula/FormulaHost.h"
 #include "io/PrintSettingsModel.h"
@@ -152,6 +154,39 @@ TEST_F(PrintSettingsTest, AnotherPageSizeFromTheSetupStartsOverWithItsDefaultWid
   EXPECT_EQ(model.Controls().leftMax, 7016);
   model.prinsetupClick();  // cancelled
   EXPECT_EQ(model.Controls().pictureWidth, 4000);
+}
+
+// A picture placed for A4 portrait is brought back onto a smaller landscape page, as the
+// position boxes' own check keeps it, and so is the title; the job prints what is shown.
+TEST_F(PrintSettingsTest, AfterAChangeOfPaperThePictureIsBroughtBackOntoThePage) {
+  View(-5, 5, -5, 5, 400, 400);
+  Page(4960, 7016);
+  Open();
+  model.PsizeChange(2500);
+  model.gamenleftChange(2400);
+  model.gamentopChange(1000);
+  model.TitleleftChange(4900);
+  model.TitleTopChange(5000);
+  ASSERT_EQ(model.Controls().left + model.Controls().pictureWidth, 4900);
+
+  printer.setupAnswers.push_back({true, 4760, 3334, platform::PaperKind::A5, platform::Orientation::Landscape});
+  model.prinsetupClick();
+  const PrintControls& c = model.Controls();
+  EXPECT_EQ(c.pictureWidth, 2500);  // the new page's default width
+  EXPECT_EQ(c.left, 4760 - 2500);
+  EXPECT_EQ(c.top, 3334 - 2500);
+  EXPECT_EQ(c.titleLeft, 4760);
+  EXPECT_EQ(c.titleTop, 3334);
+  const TPrintSettings& p = settings.PrintSettings;
+  EXPECT_EQ((std::array{p.PictureLeft, p.PictureTop, p.TitleLeft, p.TitleTop}), (std::array{2260, 834, 4760, 3334}));
+  const PrintJobRequest job = model.JobRequest();
+  EXPECT_EQ((std::array{job.left, job.top}), (std::array{2260, 834}));
+  // In the preview the picture ends on the page's last row (3334 / 4760 * 200 = 140).
+  EXPECT_EQ(PreviewPixel(100, 139), 0u);
+  int below = 0;
+  for (int y = 140; y < kPreviewSize; ++y)
+    for (int x = 0; x < kPreviewSize; ++x) below += PreviewPixel(x, y) != 8421504u;
+  EXPECT_EQ(below, 0);
 }
 
 TEST_F(PrintSettingsTest, PreviewShowsThePageThePictureAndTheTitle) {

@@ -4,14 +4,22 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "PrintFixture.h"
 #include "io/Tprinnavi.h"
+#include "platform/AnswerDialog.h"
+#include "platform/Dialogs.h"
+#include "platform/PrinterService.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePrinterService.h"
 
@@ -87,6 +95,34 @@ TEST_F(PrintWindowTest, EveryPrintIntoAFileAsksForTheFile) {
   EXPECT_EQ(printer.pagesPrinted(), 3);
   EXPECT_EQ(printer.pdfFile, "/out/second.pdf");
   EXPECT_FALSE(second.isVisible());
+}
+
+// The window stays on top of the others: the dialogs it asks (font, printer set-up, the
+// PDF file) open over it, not over the graph window the program's dialogs start with.
+TEST_F(PrintWindowTest, ItsDialogsOpenOverIt) {
+  QTemporaryDir dir;
+  platform::QtPrinterService pdf;
+  pdf.setPdfOutput(dir.filePath("out.pdf").toStdString());
+  QWidget graphWindow;
+  platform::QtDialogs qtDialogs;
+  qtDialogs.setParent(&graphWindow);
+  Tprinnavi window(pdf, qtDialogs);
+  std::vector<QWidget*> owners;
+  auto ownerOf = [&owners](QDialog* d) {
+    owners.push_back(d->parentWidget());
+    d->reject();
+  };
+  QTimer::singleShot(0, &window, [&] {
+    WhenShown<QFontDialog>(ownerOf);
+    window.Button4()->click();
+    WhenShown<QPrintDialog>(ownerOf);
+    window.prinsetup()->click();
+    WhenShown<QFileDialog>(ownerOf);
+    window.prnexe()->click();  // no file: nothing printed, the window stays
+    window.reject();
+  });
+  window.exec();
+  EXPECT_EQ(owners, std::vector<QWidget*>(3, &window));
 }
 
 }  // namespace

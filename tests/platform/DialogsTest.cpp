@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "support/FakeDialogs.h"
 #include "support/GuiApp.h"
 #include "platform/EventPump.h"
+#include "platform/PrinterService.h"
 
 using namespace platform;
 
@@ -261,6 +263,39 @@ TEST(QtDialogsTest, AskIsYesOnlyThroughItsYesButton) {
   EXPECT_FALSE(dialogs.ask("Lumenplotterを終了します"));
   WhenShown<QMessageBox>([](QMessageBox* box) { box->close(); });  // the title bar's close
   EXPECT_FALSE(dialogs.ask("Lumenplotterを終了します"));
+}
+
+// A dialog opens over the window it is asked from, also over one that stays on top of the
+// others; with no window asking, over the parent the service was given.
+TEST(QtDialogsTest, EveryDialogOpensOverTheWindowItIsAskedFrom) {
+  QWidget mainWindow;
+  QtDialogs dialogs;
+  dialogs.setParent(&mainWindow);
+  QtPrinterService printer;
+  std::vector<QWidget*> owners;
+  auto ownerOf = [&owners](QDialog* d) {
+    owners.push_back(d->parentWidget());
+    d->reject();
+  };
+  const std::vector<std::function<void()>> asks = {
+      [&] { WhenShown<QFileDialog>(ownerOf); dialogs.openFile({}); },
+      [&] { WhenShown<QFileDialog>(ownerOf); dialogs.saveFile({}); },
+      [&] { WhenShown<QColorDialog>(ownerOf); dialogs.chooseColor(0); },
+      [&] { WhenShown<QFontDialog>(ownerOf); dialogs.chooseFont({}); },
+      [&] { WhenShown<QMessageBox>(ownerOf); dialogs.showMessage("message"); },
+      [&] { WhenShown<QMessageBox>(ownerOf); dialogs.ask("question"); },
+      [&] { WhenShown<QPrintDialog>(ownerOf); printer.setupDialog(); },
+  };
+  QDialog asking(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+  QTimer::singleShot(0, &asking, [&] {
+    for (const auto& ask : asks) ask();
+    asking.accept();
+  });
+  asking.exec();
+  EXPECT_EQ(owners, std::vector<QWidget*>(asks.size(), &asking));
+
+  asks[4]();
+  EXPECT_EQ(owners.back(), &mainWindow);
 }
 
 }  // namespace

@@ -38,4 +38,17 @@ TEST(KeepOnScreen, MovesAWidgetIntoTheScreensWorkArea) {
   EXPECT_EQ(window.size(), QSize(200, 100));
 }
 
+// Placed by the frame: by its right edge from the frame's size, or centred.
+TEST(KeepOnScreen, PlacesTheFrameByItsSize) {
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window;
+  window.resize(200, 100);
+  platform::PlaceOnScreen(window, [&](QSize frame) { return QPoint(work.left() + 300 - frame.width(), work.top() + 10); });
+  EXPECT_EQ(window.frameGeometry().right() + 1, work.left() + 300);
+  EXPECT_EQ(window.frameGeometry().top(), work.top() + 10);
+  platform::CentreOnScreen(window);
+  EXPECT_LE((window.frameGeometry().center() - work.center()).manhattanLength(), 2);
+  EXPECT_EQ(platform::FrameTopLeft(window), window.frameGeometry().topLeft());
+}
+
 }  // namespace

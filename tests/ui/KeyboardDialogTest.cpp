@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -193,6 +194,25 @@ TEST_F(KeyboardDialogTest, ThePointKeyOpensAPickerTheModalKeyboardDoesNotBlock) 
   EXPECT_EQ(uiFlags.InputCancelled, 0);
   EXPECT_EQ(result, "2Bx");
   EXPECT_EQ(clpanel.FrameColor, gfx::kBtnFace);
+}
+
+// At the top of the screen, where there is no room above the keyboard, the picker opens
+// where the line being typed stays in sight; with room, directly above the keyboard.
+TEST_F(KeyboardDialogTest, ThePickerLeavesTheEditLineInSight) {
+  for (int top : {0, 250}) {
+    std::string result;
+    WhenModal<Tkeyfunc>([&](Tkeyfunc& w) {
+      Click(w, "pchoice");
+      Tclpanel* picker = w.Picker();
+      ASSERT_NE(picker, nullptr);
+      const QRect edit(w.Edit()->mapToGlobal(QPoint(0, 0)), w.Edit()->size());
+      const QRect shown = picker->frameGeometry();
+      EXPECT_FALSE(shown.intersects(edit)) << top;
+      EXPECT_TRUE(w.screen()->availableGeometry().contains(shown)) << top;
+      if (top > 0) EXPECT_EQ(shown.bottom() + 1, w.frameGeometry().top());
+    });
+    EditWithFormulaKeyboard("", "f(x)", 0, result, top, 700);
+  }
 }
 
 }  // namespace

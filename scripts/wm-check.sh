@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The program under a window manager (openbox), as a desktop user has one, where windows
+# get frames and stacking rules: a calculus window places its frame at the graph window's
+# top and right edge, and the dialogs asked from the print settings window, which stays
+# on top, open above it.
+set -euo pipefail
+program=$1
+demo="$(dirname "$program")/demo"
+command -v openbox >/dev/null || { echo "openbox is needed (scripts/setup.sh installs it)" >&2; exit 1; }
+display=${LP_CHECK_DISPLAY:-":$((90 + RANDOM % 100))"}
+export DISPLAY=$display
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pid=""
+wm=""
+trap 'kill $pid $wm 2>/dev/null || true; sleep 0.5; kill $xvfb 2>/dev/null || true' EXIT
+sleep 1
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+log=$(mktemp)
+
+fail() {
+  echo "$1" >&2
+  cat "$log" >&2
+  exit 1
+}
+
+start() {
+  "$program" "$@" >"$log" 2>&1 &
+  pid=$!
+  sleep 4
+  kill -0 $pid 2>/dev/null || fail "the program ended early:"
+}
+
+stop() {
+  kill $pid 2>/dev/null || true
+  wait $pid 2>/dev/null || true
+  pid=""
+}
+
+window() {
+  local id
+  id=$(xdotool search --onlyvisible --name "$1" | head -1)
+  [ -n "$id" ] || fail "no window \"$1\""
+  echo "$id"
+}
+
+# The frame of the window with id $1: $left $top $right (exclusive), from its client area
+# and the extents the window manager gives it.
+frame() {
+  local x y w l r t
+  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+  w=$(xwininfo -id "$1" | sed -n 's/.*Width: *//p')
+  read -r l r t _ <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')"
+  left=$((x - l)) top=$((y - t)) right=$((x + w + r))
+}
+
+# The client area's top-left corner of the window with id $1: $x $y.
+client() {
+  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+}
+
+# Position of window $1 in the stacking order, bottom first; -1 when not listed.
+stacked() {
+  local i=0 id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do
+    [ $((id)) -eq "$1" ] && { echo $i; return; }
+    i=$((i + 1))
+  done
+  echo -1
+}
+
+start "$demo/integral.lpw"
+frame "$(window "integral.lpw")"
+graphTop=$top graphRight=$right
+frame "$(window "定積分・基本定理")"
+[ "$top" -eq "$graphTop" ] && [ "$left" -eq "$graphRight" ] ||
+  fail "the calculus window's frame is at ($left, $top), not at the graph window's top right ($graphRight, $graphTop)"
+stop
+echo "-- a calculus window is placed by its frame"
+
+start
+client "$(window "Lumenplotter navi")"
+xdotool mousemove $((x + 297)) $((y + 32)) click 1  # "印"
+sleep 1.5
+settings=$(window "印刷設定")
+client "$settings"
+for button in "177 316" "524 226"; do  # "フォント", "プリンタの設定"
+  read -r dx dy <<<"$button"
+  xdotool mousemove $((x + dx)) $((y + dy)) click 1
+  sleep 1.5
+  dialog=$(xdotool getactivewindow)
+  [ "$dialog" != "$settings" ] || fail "no dialog opened from the print settings window"
+  [ "$(stacked "$dialog")" -gt "$(stacked "$settings")" ] ||
+    fail "the dialog \"$(xdotool getwindowname "$dialog")\" opened beneath the print settings window"
+  xdotool key Escape
+  sleep 1
+done
+stop
+echo "-- the dialogs of the print settings window open above it"
