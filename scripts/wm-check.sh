@@ -29,8 +29,6 @@ fail() {
 start() {
   "$program" "$@" >"$log" 2>&1 &
   pid=$!
-  sleep 4
-  kill -0 $pid 2>/dev/null || fail "the program ended early:"
 }
 
 stop() {
@@ -39,11 +37,28 @@ stop() {
   pid=""
 }
 
+# The id of the visible window named $1, waited for up to 30 s (a slow machine starts late).
 window() {
-  local id
-  id=$(xdotool search --onlyvisible --name "$1" | head -1)
+  local id="" i
+  for i in $(seq 60); do
+    kill -0 $pid 2>/dev/null || fail "the program ended early:"
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && break
+    sleep 0.5
+  done
   [ -n "$id" ] || fail "no window \"$1\""
   echo "$id"
+}
+
+# Runs the check $1 until it holds, for up to 10 s: the window manager frames and places
+# windows in its own time.
+eventually() {
+  local i
+  for i in $(seq 20); do
+    eval "$1" && return 0
+    sleep 0.5
+  done
+  return 1
 }
 
 # The frame of the window with id $1: $left $top $right (exclusive), from its client area
@@ -74,26 +89,32 @@ stacked() {
 }
 
 start "$demo/integral.lpw"
-frame "$(window "integral.lpw")"
-graphTop=$top graphRight=$right
-frame "$(window "定積分・基本定理")"
-[ "$top" -eq "$graphTop" ] && [ "$left" -eq "$graphRight" ] ||
+graphWindow=$(window "integral.lpw")
+calculusWindow=$(window "定積分・基本定理")
+placed() {
+  frame "$graphWindow"
+  graphTop=$top graphRight=$right
+  frame "$calculusWindow"
+  [ "$top" -eq "$graphTop" ] && [ "$left" -eq "$graphRight" ]
+}
+eventually placed ||
   fail "the calculus window's frame is at ($left, $top), not at the graph window's top right ($graphRight, $graphTop)"
 stop
 echo "-- a calculus window is placed by its frame"
 
 start
 client "$(window "Lumenplotter navi")"
+sleep 2  # the start-up job done and the splash gone
 xdotool mousemove $((x + 297)) $((y + 32)) click 1  # "印"
-sleep 1.5
 settings=$(window "印刷設定")
+sleep 1
 client "$settings"
 for button in "177 316" "524 226"; do  # "フォント", "プリンタの設定"
   read -r dx dy <<<"$button"
   xdotool mousemove $((x + dx)) $((y + dy)) click 1
-  sleep 1.5
-  dialog=$(xdotool getactivewindow)
-  [ "$dialog" != "$settings" ] || fail "no dialog opened from the print settings window"
+  opened() { dialog=$(xdotool getactivewindow 2>/dev/null || true); [ -n "$dialog" ] && [ "$dialog" != "$settings" ]; }
+  eventually opened || fail "no dialog opened from the print settings window"
+  sleep 0.5
   [ "$(stacked "$dialog")" -gt "$(stacked "$settings")" ] ||
     fail "the dialog \"$(xdotool getwindowname "$dialog")\" opened beneath the print settings window"
   xdotool key Escape
