@@ -13,13 +13,13 @@ bool IsTwoPointType(int type) { return type >= kLine && type <= kRay; }
 }  // namespace
 
 void EntryFormController::DefButtonClick() {
-  if (EntryFormMode != 1 || !view_.Shown(EntryControl::DefButton)) return;
+  if (EntryFormMode != EntryMode::CorrectPlane || !view_.Shown(EntryControl::DefButton)) return;
   const int derivative = InsertDerivativeEntry(EditedEntryIndex);
   if (!derivative) return;
   uiFlags.EntryModified = 1;
   view_.upDownMax = doc.EntryCount;
   EditedEntryIndex = derivative;
-  EntryFormMode = 2;
+  EntryFormMode = EntryMode::Derivative;
   SetupPlaneEntry(derivative);
 }
 
@@ -76,7 +76,7 @@ void EntryFormController::ChangePointLetter() {
   if (uiFlags.InputCancelled || chosen < 1 || chosen > kMaxPoints || chosen == old) return;
   if (!RenamePointLetter(old, chosen)) return;
   renames_.emplace_back(old, chosen);
-  if (EntryFormMode == 0 || EntryFormMode == 3) e.texts[2] = std::string(1, PointNameOrder[chosen - 1]);
+  if (IsNewEntry(EntryFormMode)) e.texts[2] = std::string(1, PointNameOrder[chosen - 1]);
   uiFlags.EntryModified = 1;
   SetupEntry();
 }

@@ -128,10 +128,10 @@ bool EntryFormController::AskFigureFields() {
 void EntryFormController::AskPlanePoint() {
   SetupPlaneEntry(EditedEntryIndex);
   Tfuncprop& e = Entry();
-  if (EntryFormMode == 1 && IsTriangleConstruction(SavedEntryCopy.signedSubkind()) &&
+  if (EntryFormMode == EntryMode::CorrectPlane && IsTriangleConstruction(opened_.signedSubkind()) &&
       IsTriangleConstruction(e.signedSubkind())) {
     // One triangle centre turned into another keeps its vertices.
-    e.texts[0] = SavedEntryCopy.texts[0];
+    e.texts[0] = opened_.texts[0];
     RefreshFieldTexts();
   } else if (!Ask(F::Equ1)) {
     return;
@@ -250,8 +250,7 @@ void EntryFormController::PlaceKeyboard(const EntryFieldSpec& spec, int& top, in
     right = geometry.left + 278;
     return;
   }
-  const int mode = EntryFormMode;
-  if (mode == 0 || mode == 1 || mode == 3 || mode == 4) {
+  if (EntryFormMode != EntryMode::Derivative) {
     // Beside the navigator, level with the style panel.
     KeyboardRight = EntryHost().NavigatorLeft() + EntryHost().NavigatorWidth();
     const int height = view_.formHeight + geometry.frameExtra;

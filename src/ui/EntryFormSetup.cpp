@@ -201,10 +201,10 @@ void EntryFormController::SetupPlaneEntry(int entry) {
   }
   v.caption = name + sj("の入力・訂正");
   v.Row(R::Equ1).caption = sj(" 数式");
-  v.Show(C::DelButton, EntryFormMode == 1);
+  v.Show(C::DelButton, EntryFormMode == EntryMode::CorrectPlane);
   if (e.kind == kKindExplicit) {
     v.Show(C::DefButton,
-           EntryFormMode == 1 && e.link == 0 && doc.EntryCount < 40 && doc.CoordinateSystem <= kPolarCoordinates);
+           EntryFormMode == EntryMode::CorrectPlane && e.link == 0 && doc.EntryCount < 40 && doc.CoordinateSystem <= kPolarCoordinates);
     if (FormulaIsEquation(e.texts[0])) {
       // Solutions of an equation are marked, filled or open, and have no derivative.
       v.Hide(C::DefButton);
@@ -354,7 +354,7 @@ void EntryFormController::SetupSpaceEntry(int entry) {
   const std::string name = sj(KindName(e.kind, true));
   v.caption = name + sj("の入力");
   v.label7 = name;
-  v.Show(C::DelButton, EntryFormMode == 4);
+  v.Show(C::DelButton, EntryFormMode == EntryMode::CorrectSpace);
   const int type = e.subkind;
   const bool figure = e.kind == kKindFigure;
   v.Show(C::LineKind,

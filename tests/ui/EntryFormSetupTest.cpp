@@ -44,7 +44,7 @@ TEST_F(EntryFormSetupTest, LayoutCodesStackTheirRows) {
       {30, {R::Equ1, R::Min, R::Moji}, " 経度", {C::PointName}},
       {100, {R::Equ1, R::Equ2, R::Moji}, nullptr, {C::UpDown1}},
   };
-  Open(Add(kKindExplicit, 255, {"x"}), 1);
+  Open(Add(kKindExplicit, 255, {"x"}), EntryMode::CorrectPlane);
   namespace L = entry_layout;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -165,17 +165,19 @@ TEST_F(EntryFormSetupTest, FieldsShowTheirTexts) {
 TEST_F(EntryFormSetupTest, TheDerivativeButtonIsOfferedForAFunctionWithoutOne) {
   struct Case {
     const char* name;
-    int entries, coordinates, mode, link;
+    int entries, coordinates;
+    EntryMode mode;
+    int link;
     const char* formula;
     bool offered;
   };
   const Case cases[] = {
-      {"offered", 39, kCartesian, 1, 0, "x^2", true},
-      {"40 entries", 40, kCartesian, 1, 0, "x^2", false},
-      {"logarithmic axes", 39, kVerticalSemiLog, 1, 0, "x^2", false},
-      {"has one", 39, kCartesian, 1, 2, "x^2", false},
-      {"new entry", 39, kCartesian, 0, 0, "x^2", false},
-      {"an equation", 39, kPolarCoordinates, 1, 0, "x^2=1", false},
+      {"offered", 39, kCartesian, EntryMode::CorrectPlane, 0, "x^2", true},
+      {"40 entries", 40, kCartesian, EntryMode::CorrectPlane, 0, "x^2", false},
+      {"logarithmic axes", 39, kVerticalSemiLog, EntryMode::CorrectPlane, 0, "x^2", false},
+      {"has one", 39, kCartesian, EntryMode::CorrectPlane, 2, "x^2", false},
+      {"new entry", 39, kCartesian, EntryMode::NewPlane, 0, "x^2", false},
+      {"an equation", 39, kPolarCoordinates, EntryMode::CorrectPlane, 0, "x^2=1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,7 +218,7 @@ TEST_F(EntryFormSetupTest, ADerivativeGoesInOrderAndEveryLinkFollows) {
   EXPECT_EQ(uiFlags.EntryModified, 1);
   // The window now shows the derivative.
   EXPECT_EQ(EditedEntryIndex, 3);
-  EXPECT_EQ(form->EntryFormMode, 2);
+  EXPECT_EQ(form->EntryFormMode, EntryMode::Derivative);
   EXPECT_EQ(form->View().upDownMax, 5);
   EXPECT_EQ(sjis::ToUtf8(form->View().label7), "y1の導 関 数 ");
   EXPECT_FALSE(form->View().equ1Enabled);
@@ -288,7 +290,7 @@ TEST_F(EntryFormSetupTest, ANewPointNamedAgainTakesItsNewLetterAsLabel) {
   const int point = NewPoint('E', kByCoordinates);
   Refresh();
   input.Script({Type("1"), Type("2")});
-  Enter(point, 0);
+  Enter(point, EntryMode::NewPlane);
   input.refusalsFail = false;
   input.Script({Pick('A')});  // a letter in use is not offered
   form->ChangePointLetter();
