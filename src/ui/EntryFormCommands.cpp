@@ -24,7 +24,7 @@ void EntryFormController::DefButtonClick() {
 }
 
 bool EntryFormController::ChooseFigureTool() {
-  AskPalette(5);
+  AskPalette(PaletteMode::FigureTools);
   if (uiFlags.InputCancelled) return false;
   const int type = clpanel.ChosenFigureType;
   if (type == 0) return true;  // "OK" without a tool
@@ -71,7 +71,7 @@ void EntryFormController::ChangePointLetter() {
   if (e.kind != kKindPoint || e.subkind == kPointSequence) return;
   const int old = e.letter;
   MarkUsedPointNames(1, old, doc.EntryCount);
-  AskPalette(3, old);
+  AskPalette(PaletteMode::PointName, old);
   const int chosen = clpanel.ClpanelResult;
   if (uiFlags.InputCancelled || chosen < 1 || chosen > kMaxPoints || chosen == old) return;
   if (!RenamePointLetter(old, chosen)) return;

@@ -18,6 +18,7 @@
 #include "ui/EntryFormState.h"
 #include "ui/EntryFormTables.h"
 #include "ui/EntryFormView.h"
+#include "ui/PaletteModel.h"
 
 class EntryInputService;
 
@@ -68,11 +69,11 @@ class EntryFormController {
   bool AskFigureFields();
   // The figure-tool palette; false when cancelled. A chosen type becomes the entry's.
   bool ChooseFigureTool();
-  // Letters from the palette (mode 6) appended to `text` until it holds `count` letters.
+  // Letters from the palette's point list appended to `text` until it holds `count` letters.
   bool PickPointLetters(int count, EntryRow row, std::string& text);
   // One letter, 0 when the palette's OK ended the list; false when cancelled.
   bool PickPointLetter(char& letter);
-  // One point (palette mode 4) for the figure's `letter` (slot 1) or `letter2` (slot 2).
+  // One point from the palette for the figure's `letter` (slot 1) or `letter2` (slot 2).
   bool PickFigurePoint(int entry, int slot);
   // "導関数表示".
   void DefButtonClick();
@@ -131,7 +132,7 @@ class EntryFormController {
   void RefreshDescription();
   void AfterRelationEdit();
   // The palette in `mode` below the style panel; the caller prepared its letters or figures.
-  void AskPalette(int mode, int result = 0);
+  void AskPalette(PaletteMode mode, int result = 0);
   void ChooseColourOf(std::int32_t& colour);
   void PlaceKeyboard(const EntryFieldSpec& spec, int& top, int& right);
 

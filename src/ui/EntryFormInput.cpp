@@ -260,8 +260,8 @@ void EntryFormController::PlaceKeyboard(const EntryFieldSpec& spec, int& top, in
   right = KeyboardRight;
 }
 
-void EntryFormController::AskPalette(int mode, int result) {
-  clpanel.ClpanelMode = static_cast<uint8_t>(mode);
+void EntryFormController::AskPalette(PaletteMode mode, int result) {
+  clpanel.ClpanelMode = mode;
   clpanel.ClpanelResult = static_cast<uint8_t>(result);
   uiFlags.InputCancelled = 0;
   input_.ShowPalette(geometry.left + 2, geometry.top + geometry.frameExtra + view_.contTop + 30);
@@ -341,7 +341,7 @@ bool EntryFormController::PickPointLetters(int count, EntryRow row, std::string&
 }
 
 bool EntryFormController::PickPointLetter(char& letter) {
-  AskPalette(6);
+  AskPalette(PaletteMode::ListPoint);
   if (uiFlags.InputCancelled) return false;
   const int n = clpanel.ClpanelResult;
   letter = n >= 1 && n <= kMaxPoints ? PointNameOrder[n - 1] : 0;
@@ -382,7 +382,7 @@ bool EntryFormController::PickFigurePoint(int entry, int slot) {
   // The two ends of a figure are two points.
   if (FieldSpecFor(e, Space(), F::Equ2, 1).source == FieldSource::FigurePoint)
     clpanel.SetPointAvailable(slot == 1 ? e.letter2 : e.letter, false);
-  AskPalette(4);
+  AskPalette(PaletteMode::FigurePoint);
   const int n = clpanel.ClpanelResult;
   if (uiFlags.InputCancelled || n < 1 || n > kMaxPoints) return false;
   (slot == 1 ? e.letter : e.letter2) = static_cast<uint8_t>(n);
@@ -399,7 +399,7 @@ bool EntryFormController::EditFigureNumber(const EntryFieldSpec& spec, EntryFiel
     if (o.source == FieldSource::FigureNumber)
       other = static_cast<int>(rtl::StrToIntDef(rtl::Trim(e.texts[o.text]), 0));
   }
-  clpanel.ClpanelMode = static_cast<uint8_t>(spec.pickerMode);
+  clpanel.ClpanelMode = spec.pickerMode;
   ShowFigureNumberPicker(other);
   AskPalette(spec.pickerMode);
   const int i = clpanel.ClpanelResult;

@@ -44,7 +44,7 @@ EntryFieldSpec FigurePoint(int slot) {
   return s;
 }
 
-EntryFieldSpec FigureNumber(int text, int pickerMode) {
+EntryFieldSpec FigureNumber(int text, PaletteMode pickerMode) {
   EntryFieldSpec s;
   s.source = FieldSource::FigureNumber;
   s.text = text;
@@ -120,7 +120,7 @@ EntryFieldSpec SpaceFigure(int type, EntryField f) {
       if (IsNormalField(f)) return Normal(f);
       break;
     case kGeodesic:
-      if (f == F::Equ1) return FigureNumber(0, 12);
+      if (f == F::Equ1) return FigureNumber(0, PaletteMode::CirclesWithPoints);
       if (f == F::Equ2) return Letters(1, 2);
       break;
     case kSphere:
@@ -133,7 +133,7 @@ EntryFieldSpec SpaceFigure(int type, EntryField f) {
       if (IsNormalField(f)) return Normal(f);
       break;
     case kCircleOnSphere:
-      if (f == F::Equ1) return FigureNumber(0, 10);
+      if (f == F::Equ1) return FigureNumber(0, PaletteMode::Spheres);
       if (f == F::Equ2) return Keyboard(4, "球の中心との距離", 3);
       if (IsNormalField(f)) return Normal(f);
       break;
@@ -189,12 +189,12 @@ EntryFieldSpec PointConstruction(int code, EntryField f) {
       if (f == F::Max) return Keyboard(4, "倍率", 12);
       break;
     case kPointOnCircle:
-      if (first) return FigureNumber(0, 7);
+      if (first) return FigureNumber(0, PaletteMode::Circles);
       if (f == F::Min) return Keyboard(1, "角位置", 10);
       break;
     case kTangentLeft:
     case kTangentRight:
-      if (first) return FigureNumber(0, 7);
+      if (first) return FigureNumber(0, PaletteMode::Circles);
       if (second) return Letters(1, 1);
       break;
     case kCircleIntersection:
@@ -202,28 +202,28 @@ EntryFieldSpec PointConstruction(int code, EntryField f) {
     case kOuterTangent2:
     case kInnerTangent1:
     case kInnerTangent2:
-      if (first || second) return FigureNumber(first ? 0 : 1, 7);
+      if (first || second) return FigureNumber(first ? 0 : 1, PaletteMode::Circles);
       break;
     case kLineSphere:
-      if (first) return FigureNumber(0, 7);
+      if (first) return FigureNumber(0, PaletteMode::Circles);
       if (second) return Letters(1, 2);
       break;
     case kFootOnLineFigure:
     case kReflectionInLineFigure:
       if (first) return Letters(0, 1);
-      if (second) return FigureNumber(1, 8);
+      if (second) return FigureNumber(1, PaletteMode::Lines);
       break;
     case kLineFigureIntersection:
-      if (first || second) return FigureNumber(first ? 0 : 1, 8);
+      if (first || second) return FigureNumber(first ? 0 : 1, PaletteMode::Lines);
       break;
     case kPointOnSphere:
-      if (first) return FigureNumber(0, 10);
+      if (first) return FigureNumber(0, PaletteMode::Spheres);
       if (f == F::Min) return Keyboard(1, "緯度", 10);
       if (f == F::Max) return Keyboard(3, "経度", 12);
       break;
     case kFootOnPlaneFigure:
       if (first) return Letters(0, 1);
-      if (second) return FigureNumber(1, 11);
+      if (second) return FigureNumber(1, PaletteMode::PlanesAndCircles);
       break;
     case kFootOnPlane:
     case kPointOnNormal:
@@ -241,12 +241,12 @@ EntryFieldSpec PointConstruction(int code, EntryField f) {
       if (first) return Letters(0, 4);
       break;
     case kLineSphereSpace:
-      if (first) return FigureNumber(0, 10);
+      if (first) return FigureNumber(0, PaletteMode::Spheres);
       if (second) return Letters(1, 2);
       break;
     case kLinePlaneFigure:
       if (first) return Letters(0, 2);
-      if (second) return FigureNumber(1, 11);
+      if (second) return FigureNumber(1, PaletteMode::PlanesAndCircles);
       break;
     case kPointSequence:  // their fields are coordinates
     case kByCoordinates:
