@@ -1,6 +1,7 @@
 // The window's commands beside the fields: the derivative button, another figure type,
 // and renaming the point.
 #include "formula/DocumentState.h"
+#include "formula/FigureTypes.h"
 #include "ui/DerivativeEntry.h"
 #include "ui/EntryFormController.h"
 #include "ui/EntryFormState.h"
@@ -27,7 +28,7 @@ bool EntryFormController::ChooseFigureTool() {
   AskPalette(PaletteMode::FigureTools);
   if (uiFlags.InputCancelled) return false;
   const int type = clpanel.ChosenFigureType;
-  if (type == 0) return true;  // "OK" without a tool
+  if (type == kNoFigureType) return true;  // "OK" without a tool
   Tfuncprop& e = Entry();
   e.subkind = static_cast<uint8_t>(type);
   FigureToolCode = static_cast<uint8_t>(type);

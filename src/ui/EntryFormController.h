@@ -61,7 +61,7 @@ class EntryFormController {
   // ---- the parts of the window ----
   void SetupPlaneEntry(int entry);
   void SetupSpaceEntry(int entry);
-  void LayoutFields(int code);
+  void LayoutFields(EntryLayout layout);
   // Recomputes the pixel layout from the rows and controls shown.
   void Restack();
   // A click on a field: edits it; true when a value was stored.

@@ -68,8 +68,8 @@ void EntryFormController::StartEntryInput() {
         AskPlanePoint();
       return;
     case kKindFigure:
-      FigureToolCode = 0;
-      while (FigureToolCode == 0) {
+      FigureToolCode = kNoFigureType;
+      while (FigureToolCode == kNoFigureType) {
         if (!ChooseFigureTool()) return Abort();
       }
       if (!AskFigureFields()) Abort();
@@ -236,11 +236,11 @@ void EntryFormController::AfterRelationEdit() {
   e.option63 = static_cast<uint8_t>(EquationKindOfFormula(e.texts[0]));
   if (e.option63 == 1) {
     e.brushStyle = 1;
-    LayoutFields(1);
+    LayoutFields(EntryLayout::Formula);
     view_.Show(EntryControl::LineKind);
   } else {
     DrawColorStyleSelector(brush_, e.brushStyle, e.brushColor, 0);
-    LayoutFields(2);
+    LayoutFields(EntryLayout::Region);
   }
 }
 

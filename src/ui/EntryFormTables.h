@@ -39,12 +39,12 @@ struct EntryFieldSpec {
 const char* KindName(int kind, bool space);
 
 // The rows of a point entry by construction code: the captions of equ1, equ2 (nullptr: as
-// it is) and minpanel, and the layout code.
+// it is) and minpanel, and the layout.
 struct PointRowSpec {
   const char* first = nullptr;
   const char* second = nullptr;
   const char* range = nullptr;
-  int layout = 9;
+  EntryLayout layout = EntryLayout::PointTwoOperands;
 };
 PointRowSpec PointRowsFor(int code, bool space);
 
