@@ -204,8 +204,8 @@ void EntryFormController::SetupPlaneEntry(int entry) {
   v.Row(R::Equ1).caption = sj(" 数式");
   v.Show(C::DelButton, EntryFormMode == EntryMode::CorrectPlane);
   if (e.kind == kKindExplicit) {
-    v.Show(C::DefButton,
-           EntryFormMode == EntryMode::CorrectPlane && e.link == 0 && doc.EntryCount < 40 && doc.CoordinateSystem <= kPolarCoordinates);
+    v.Show(C::DefButton, EntryFormMode == EntryMode::CorrectPlane && e.link == 0 && doc.EntryCount < 40 &&
+                             doc.CoordinateSystem <= kPolarCoordinates);
     if (FormulaIsEquation(e.texts[0])) {
       // Solutions of an equation are marked, filled or open, and have no derivative.
       v.Hide(C::DefButton);
