@@ -115,8 +115,9 @@ int main(int argc, char* argv[]) {
     e.letter = kept.letter;
     e.texts[2] = kept.kind == kKindPoint ? kept.texts[2] : std::string();
   }
-  const int mode = anew ? (doc.Dimension == kSpace ? 3 : 0) : (doc.Dimension == kSpace ? 4 : 1);
-  SavedEntryCopy = doc.FigureTable[entry];
+  const bool space = doc.Dimension == kSpace;
+  const EntryMode mode = anew ? (space ? EntryMode::NewSpace : EntryMode::NewPlane)
+                              : (space ? EntryMode::CorrectSpace : EntryMode::CorrectPlane);
   if (grab) {
     Tcorrectform window;
     window.Controller().Open(entry, 5, mode, 40);

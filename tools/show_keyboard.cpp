@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
   MakeDocument(space);
 
   if (paletteMode) {
-    clpanel.ClpanelMode = static_cast<uint8_t>(paletteMode);
+    clpanel.ClpanelMode = static_cast<PaletteMode>(paletteMode);
     if (paletteMode >= 7 && paletteMode <= 12) ShowFigureNumberPicker(0);
     else MarkUsedPointNames(paletteMode == 3 ? 1 : 3, 0, doc.EntryCount);
     if (grab) {

@@ -24,3 +24,6 @@ enum FigureType : uint8_t {
   kCircleOnSphere = 10,  // of a sphere figure
   kArcAboutLine = 11,
 };
+
+// The type of a figure whose type has not been chosen yet.
+inline constexpr uint8_t kNoFigureType = 0;

@@ -1,6 +1,7 @@
 // The window's commands beside the fields: the derivative button, another figure type,
 // and renaming the point.
 #include "formula/DocumentState.h"
+#include "formula/FigureTypes.h"
 #include "ui/DerivativeEntry.h"
 #include "ui/EntryFormController.h"
 #include "ui/EntryFormState.h"
@@ -13,21 +14,21 @@ bool IsTwoPointType(int type) { return type >= kLine && type <= kRay; }
 }  // namespace
 
 void EntryFormController::DefButtonClick() {
-  if (EntryFormMode != 1 || !view_.Shown(EntryControl::DefButton)) return;
+  if (EntryFormMode != EntryMode::CorrectPlane || !view_.Shown(EntryControl::DefButton)) return;
   const int derivative = InsertDerivativeEntry(EditedEntryIndex);
   if (!derivative) return;
   uiFlags.EntryModified = 1;
   view_.upDownMax = doc.EntryCount;
   EditedEntryIndex = derivative;
-  EntryFormMode = 2;
+  EntryFormMode = EntryMode::Derivative;
   SetupPlaneEntry(derivative);
 }
 
 bool EntryFormController::ChooseFigureTool() {
-  AskPalette(5);
+  AskPalette(PaletteMode::FigureTools);
   if (uiFlags.InputCancelled) return false;
   const int type = clpanel.ChosenFigureType;
-  if (type == 0) return true;  // "OK" without a tool
+  if (type == kNoFigureType) return true;  // "OK" without a tool
   Tfuncprop& e = Entry();
   e.subkind = static_cast<uint8_t>(type);
   FigureToolCode = static_cast<uint8_t>(type);
@@ -71,12 +72,12 @@ void EntryFormController::ChangePointLetter() {
   if (e.kind != kKindPoint || e.subkind == kPointSequence) return;
   const int old = e.letter;
   MarkUsedPointNames(1, old, doc.EntryCount);
-  AskPalette(3, old);
+  AskPalette(PaletteMode::PointName, old);
   const int chosen = clpanel.ClpanelResult;
   if (uiFlags.InputCancelled || chosen < 1 || chosen > kMaxPoints || chosen == old) return;
   if (!RenamePointLetter(old, chosen)) return;
   renames_.emplace_back(old, chosen);
-  if (EntryFormMode == 0 || EntryFormMode == 3) e.texts[2] = std::string(1, PointNameOrder[chosen - 1]);
+  if (IsNewEntry(EntryFormMode)) e.texts[2] = std::string(1, PointNameOrder[chosen - 1]);
   uiFlags.EntryModified = 1;
   SetupEntry();
 }

@@ -9,10 +9,10 @@
 #include "ui/EntryFormHost.h"
 #include "ui/EntryFormState.h"
 #include "ui/EntryInputService.h"
+#include "ui/NavigatorList.h"
 #include "ui/PointRename.h"
 
 int32_t EditedEntryIndex = 0;
-Tfuncprop SavedEntryCopy;
 
 namespace {
 constexpr gfx::Color kBrushStartColour = 0xFF8080;
@@ -45,21 +45,31 @@ const char* EntryFormController::Equ1Hint() const {
 
 // ---- life ---------------------------------------------------------------------------
 
-bool EntryFormController::Open(int entry, int32_t maxIndex, int mode, int left) {
+bool EntryFormController::Open(int entry, int32_t maxIndex, EntryMode mode, int left) {
   if (entry < 1 || entry > doc.EntryCount) return false;
   modes.LabelsShown = 1;
   view_.upDownMax = std::max<int32_t>(maxIndex, 1);
   view_.upDownPosition = 1;
   EditedEntryIndex = entry;
-  EntryFormMode = static_cast<uint8_t>(mode);
+  EntryFormMode = mode;
   geometry.left = left;
   geometry.top = EntryHost().NavigatorTop() + 40;
-  if (mode == 9) {
-    uiFlags.SubFormOpen = 1;
-    geometry.left = EntryHost().NavigatorLeft();
-    uiFlags.GraphMouseMode = 1;
-  }
+  opened_ = Entry();
+  const bool sequence = opened_.kind == kKindPoint && opened_.subkind == kPointSequence &&
+                        opened_.letter >= 1 && opened_.letter <= kMaxPoints;
+  openedSequence_ = sequence ? doc.PointSequences[opened_.letter] : std::vector<TSpacePoint>{};
+  if (IsCorrection(mode)) PrepareChosenConstruction();
   return true;
+}
+
+// The navigator's point menu chose the construction for this point: its operands are asked
+// anew. The same construction again leaves the point as it is, its texts cleared.
+void EntryFormController::PrepareChosenConstruction() {
+  Tfuncprop& e = Entry();
+  if (e.kind != kKindPoint || !uiFlags.PointConstructionChosen) return;
+  for (int k : {0, 1, 3, 4}) e.texts[static_cast<size_t>(k)].clear();
+  e.subkind = uiFlags.PendingPointConstruction;
+  if (e.subkind == opened_.subkind) uiFlags.PointConstructionChosen = 0;
 }
 
 void EntryFormController::FormShow() {
@@ -78,9 +88,9 @@ void EntryFormController::FormShow() {
   uiFlags.InputCancelled = 0;
   SetupEntry();
   const Tfuncprop& e = Entry();
-  const bool newEntry = (EntryFormMode == 0 || EntryFormMode == 3) && e.kind <= kKindPoint &&
-                        e.signedSubkind() < kPointSequence;
-  const bool constructionChosen = EntryFormMode == 1 && e.kind == kKindPoint && uiFlags.PointConstructionChosen;
+  const bool newEntry = IsNewEntry(EntryFormMode) && e.kind <= kKindPoint && e.signedSubkind() < kPointSequence;
+  const bool constructionChosen =
+      EntryFormMode == EntryMode::CorrectPlane && e.kind == kKindPoint && uiFlags.PointConstructionChosen;
   Timer1().SetJobAction(job::EntryInput, [this] { StartEntryInput(); });
   if (newEntry || constructionChosen) Timer1().Arm(job::EntryInput);
 }
@@ -100,8 +110,9 @@ void EntryFormController::CancelClicked() {
 }
 
 void EntryFormController::DeleteClicked() {
-  if (EntryFormMode != 1 && EntryFormMode != 4) return;
-  EntryHost().DeleteEntry(EditedEntryIndex, EntryFormMode);
+  if (!IsCorrection(EntryFormMode)) return;
+  // The navigator deletes it as from the entry's own row.
+  EntryHost().DeleteEntry(EditedEntryIndex, Space() ? rowaction::CorrectSpace : rowaction::CorrectPlane);
   Close();
 }
 
@@ -125,22 +136,25 @@ void EntryFormController::FormClose() {
   host.UpdateMenuState(true);
   host.EnableGraphPopupMenu(true);
   uiFlags.SubFormOpen = 0;
-  const int mode = EntryFormMode;
   if (cancelled_) {
-    // The document as it was: renames undone last one first, then the entry itself.
+    // The document as it was: renames undone last one first, then the entry itself. A new
+    // entry is taken out again by the caller.
     for (auto it = renames_.rbegin(); it != renames_.rend(); ++it) RenamePointLetter(it->second, it->first);
-    if (mode == 1 || mode == 4) Entry() = SavedEntryCopy;
+    if (IsCorrection(EntryFormMode)) RestoreOpenedEntry();
   } else {
-    if ((mode == 0 || mode == 1 || mode == 3 || mode == 4) && EditedEntryIndex <= doc.EntryCount)
-      ClassifyFigure(Entry());
-    if (mode < 9) {
-      modes.AnimationMode = kAnimationNone;
-      ResetModeFlags();
-    }
+    if (EntryFormMode != EntryMode::Derivative && EditedEntryIndex <= doc.EntryCount) ClassifyFigure(Entry());
+    modes.AnimationMode = kAnimationNone;
+    ResetModeFlags();
   }
   renames_.clear();
   uiFlags.InputCancelled = cancelled_ ? 1 : 0;
   Timer1().FreeAfterClose(job::FreeEntryWindow, window_ ? window_->FreeAction() : nullptr);
+}
+
+void EntryFormController::RestoreOpenedEntry() {
+  Entry() = opened_;
+  // A point sequence's points are edited in the sequence itself.
+  if (!openedSequence_.empty()) doc.PointSequences[opened_.letter] = openedSequence_;
 }
 
 // ---- style controls ------------------------------------------------------------------
@@ -224,8 +238,7 @@ void EntryFormController::SetLabelPosition(int pos) {
 }
 
 void EntryFormController::SetLabelText(const std::string& cp932) {
-  const int mode = EntryFormMode;
-  if (mode != 0 && mode != 1 && mode != 3 && mode != 4) return;
+  if (EntryFormMode == EntryMode::Derivative) return;
   Entry().texts[2] = cp932;
   view_.Row(EntryRow::Moji).texts[0] = cp932;
   uiFlags.EntryModified = 1;

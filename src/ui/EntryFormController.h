@@ -4,18 +4,21 @@
 // view the window shows, and runs the window's life from show to close. The Qt window is
 // a thin view over it; tests drive it with a scripted input service.
 //
-// Modes: 0 new plane entry, 1 correction in the plane, 2 the derivative just made by the
-// derivative button, 3 new space entry, 4 correction in space, 9 shown without a modal loop.
+// It keeps the entry as it was when it opened: a cancelled correction puts it back, so no
+// caller needs to keep a copy for it.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "animate/ModelView.h"
+#include "formula/SpacePoint.h"
 #include "formula/Tfuncprop.h"
 #include "platform/Extended.h"
 #include "ui/ColorStyleSelector.h"
+#include "ui/EntryFormState.h"
 #include "ui/EntryFormTables.h"
 #include "ui/EntryFormView.h"
+#include "ui/PaletteModel.h"
 
 class EntryInputService;
 
@@ -28,8 +31,8 @@ class EntryFormController {
 
   // ---- the window ----
   // Told when the view (or the entry's style) changed, asked to go once the close has been
-  // handled (CloseWindow), and for the deferred free of timer job 22. The caller keeps
-  // ownership; nullptr: no window.
+  // handled (CloseWindow), and for its deferred free (the timer's FreeEntryWindow job). The
+  // caller keeps ownership; nullptr: no window.
   void SetWindow(ModelView* window) { window_ = window; }
   // The window's outer left and top on the screen and its frame's extra height (outer
   // height less the client height); the logic moves the window by changing left and top.
@@ -39,12 +42,14 @@ class EntryFormController {
 
   // ---- life ----
   // ShowCorrectForm's work: the entry, UpDown1's range 1..maxIndex, the mode and the left
-  // edge. False (nothing changed) for an entry outside the table.
-  bool Open(int entry, std::int32_t maxIndex, int mode, int left);
+  // edge. The entry is kept as it is; a correction of a point for which the navigator's
+  // point menu chose a construction is then prepared for it. False (nothing changed) for
+  // an entry outside the table.
+  bool Open(int entry, std::int32_t maxIndex, EntryMode mode, int left);
   void FormShow();
   // Timer job 2: asks the fields of a new entry in turn.
   void StartEntryInput();
-  // "終了", "中止" and "削除"; the title bar's close acts as "終了".
+  // "終了", "中止" and "削除"; Escape and the title bar's close act as "中止".
   void EndClicked();
   void CancelClicked();
   void DeleteClicked();
@@ -56,7 +61,7 @@ class EntryFormController {
   // ---- the parts of the window ----
   void SetupPlaneEntry(int entry);
   void SetupSpaceEntry(int entry);
-  void LayoutFields(int code);
+  void LayoutFields(EntryLayout layout);
   // Recomputes the pixel layout from the rows and controls shown.
   void Restack();
   // A click on a field: edits it; true when a value was stored.
@@ -64,11 +69,11 @@ class EntryFormController {
   bool AskFigureFields();
   // The figure-tool palette; false when cancelled. A chosen type becomes the entry's.
   bool ChooseFigureTool();
-  // Letters from the palette (mode 6) appended to `text` until it holds `count` letters.
+  // Letters from the palette's point list appended to `text` until it holds `count` letters.
   bool PickPointLetters(int count, EntryRow row, std::string& text);
   // One letter, 0 when the palette's OK ended the list; false when cancelled.
   bool PickPointLetter(char& letter);
-  // One point (palette mode 4) for the figure's `letter` (slot 1) or `letter2` (slot 2).
+  // One point from the palette for the figure's `letter` (slot 1) or `letter2` (slot 2).
   bool PickFigurePoint(int entry, int slot);
   // "導関数表示".
   void DefButtonClick();
@@ -108,7 +113,7 @@ class EntryFormController {
   const Tfuncprop& Entry() const;
   bool Space() const;
 
-  std::uint8_t EntryFormMode = 0;
+  EntryMode EntryFormMode = EntryMode::NewPlane;
   std::uint8_t FigureToolCode = 0;
   std::int32_t KeyboardRight = 0, KeyboardTop = 0;
   Extended StepValue = 0;
@@ -116,6 +121,7 @@ class EntryFormController {
  private:
   void Changed();
   void SetupEntry();
+  void PrepareChosenConstruction();
   void ResetControls();
   void SetupPlaneFigure(Tfuncprop& e);
   void SetupSpaceFigure(Tfuncprop& e);
@@ -126,7 +132,7 @@ class EntryFormController {
   void RefreshDescription();
   void AfterRelationEdit();
   // The palette in `mode` below the style panel; the caller prepared its letters or figures.
-  void AskPalette(int mode, int result = 0);
+  void AskPalette(PaletteMode mode, int result = 0);
   void ChooseColourOf(std::int32_t& colour);
   void PlaceKeyboard(const EntryFieldSpec& spec, int& top, int& right);
 
@@ -143,12 +149,16 @@ class EntryFormController {
   bool EditFigureNumber(const EntryFieldSpec& spec, EntryField field);
   void MarkPointsFor(const EntryFieldSpec& spec, EntryField field);
   void FormClose();
+  void RestoreOpenedEntry();
 
   EntryInputService& input_;
   EntryFormView view_;
   ColorStyleSelector brush_;
   bool cancelled_ = false;
   bool closed_ = false;
+  // The entry, and a point sequence's points, as they were when the window opened.
+  Tfuncprop opened_;
+  std::vector<TSpacePoint> openedSequence_;
   // Renames made in this window, undone when it is cancelled.
   std::vector<std::pair<int, int>> renames_;
   ModelView* window_ = nullptr;

@@ -13,8 +13,8 @@ class EntryFormHost {
   virtual int NavigatorLeft() { return 0; }
   virtual int NavigatorTop() { return 0; }
   virtual int NavigatorWidth() { return 0; }
-  // Tlpnavi.DeleteEntry(entry, action): the entry window's delete button, with the window's
-  // mode as the action (1 plane, 4 space).
+  // Tlpnavi.DeleteEntry(entry, action): the entry window's delete button, with the action
+  // of the entry's own row (rowaction::CorrectPlane or CorrectSpace).
   virtual void DeleteEntry(int entry, int mode) {}
   // Tlpnavi.UpdateMenuState(enable): the navigator's menus off while the window is open.
   virtual void UpdateMenuState(bool enable) {}

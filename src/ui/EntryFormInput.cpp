@@ -68,8 +68,8 @@ void EntryFormController::StartEntryInput() {
         AskPlanePoint();
       return;
     case kKindFigure:
-      FigureToolCode = 0;
-      while (FigureToolCode == 0) {
+      FigureToolCode = kNoFigureType;
+      while (FigureToolCode == kNoFigureType) {
         if (!ChooseFigureTool()) return Abort();
       }
       if (!AskFigureFields()) Abort();
@@ -128,10 +128,10 @@ bool EntryFormController::AskFigureFields() {
 void EntryFormController::AskPlanePoint() {
   SetupPlaneEntry(EditedEntryIndex);
   Tfuncprop& e = Entry();
-  if (EntryFormMode == 1 && IsTriangleConstruction(SavedEntryCopy.signedSubkind()) &&
+  if (EntryFormMode == EntryMode::CorrectPlane && IsTriangleConstruction(opened_.signedSubkind()) &&
       IsTriangleConstruction(e.signedSubkind())) {
     // One triangle centre turned into another keeps its vertices.
-    e.texts[0] = SavedEntryCopy.texts[0];
+    e.texts[0] = opened_.texts[0];
     RefreshFieldTexts();
   } else if (!Ask(F::Equ1)) {
     return;
@@ -236,11 +236,11 @@ void EntryFormController::AfterRelationEdit() {
   e.option63 = static_cast<uint8_t>(EquationKindOfFormula(e.texts[0]));
   if (e.option63 == 1) {
     e.brushStyle = 1;
-    LayoutFields(1);
+    LayoutFields(EntryLayout::Formula);
     view_.Show(EntryControl::LineKind);
   } else {
     DrawColorStyleSelector(brush_, e.brushStyle, e.brushColor, 0);
-    LayoutFields(2);
+    LayoutFields(EntryLayout::Region);
   }
 }
 
@@ -250,8 +250,7 @@ void EntryFormController::PlaceKeyboard(const EntryFieldSpec& spec, int& top, in
     right = geometry.left + 278;
     return;
   }
-  const int mode = EntryFormMode;
-  if (mode == 0 || mode == 1 || mode == 3 || mode == 4) {
+  if (EntryFormMode != EntryMode::Derivative) {
     // Beside the navigator, level with the style panel.
     KeyboardRight = EntryHost().NavigatorLeft() + EntryHost().NavigatorWidth();
     const int height = view_.formHeight + geometry.frameExtra;
@@ -261,8 +260,8 @@ void EntryFormController::PlaceKeyboard(const EntryFieldSpec& spec, int& top, in
   right = KeyboardRight;
 }
 
-void EntryFormController::AskPalette(int mode, int result) {
-  clpanel.ClpanelMode = static_cast<uint8_t>(mode);
+void EntryFormController::AskPalette(PaletteMode mode, int result) {
+  clpanel.ClpanelMode = mode;
   clpanel.ClpanelResult = static_cast<uint8_t>(result);
   uiFlags.InputCancelled = 0;
   input_.ShowPalette(geometry.left + 2, geometry.top + geometry.frameExtra + view_.contTop + 30);
@@ -342,7 +341,7 @@ bool EntryFormController::PickPointLetters(int count, EntryRow row, std::string&
 }
 
 bool EntryFormController::PickPointLetter(char& letter) {
-  AskPalette(6);
+  AskPalette(PaletteMode::ListPoint);
   if (uiFlags.InputCancelled) return false;
   const int n = clpanel.ClpanelResult;
   letter = n >= 1 && n <= kMaxPoints ? PointNameOrder[n - 1] : 0;
@@ -383,7 +382,7 @@ bool EntryFormController::PickFigurePoint(int entry, int slot) {
   // The two ends of a figure are two points.
   if (FieldSpecFor(e, Space(), F::Equ2, 1).source == FieldSource::FigurePoint)
     clpanel.SetPointAvailable(slot == 1 ? e.letter2 : e.letter, false);
-  AskPalette(4);
+  AskPalette(PaletteMode::FigurePoint);
   const int n = clpanel.ClpanelResult;
   if (uiFlags.InputCancelled || n < 1 || n > kMaxPoints) return false;
   (slot == 1 ? e.letter : e.letter2) = static_cast<uint8_t>(n);
@@ -400,7 +399,7 @@ bool EntryFormController::EditFigureNumber(const EntryFieldSpec& spec, EntryFiel
     if (o.source == FieldSource::FigureNumber)
       other = static_cast<int>(rtl::StrToIntDef(rtl::Trim(e.texts[o.text]), 0));
   }
-  clpanel.ClpanelMode = static_cast<uint8_t>(spec.pickerMode);
+  clpanel.ClpanelMode = spec.pickerMode;
   ShowFigureNumberPicker(other);
   AskPalette(spec.pickerMode);
   const int i = clpanel.ClpanelResult;

@@ -4,6 +4,7 @@
 
 #include "formula/DocumentState.h"
 #include "formula/Evaluator.h"
+#include "formula/FigureTypes.h"
 #include "formula/TableServices.h"
 #include "platform/Runtime.h"
 #include "platform/Sjis.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using C = EntryControl;
+using L = EntryLayout;
 using R = EntryRow;
 
 }  // namespace
@@ -38,7 +40,7 @@ void EntryFormController::ResetControls() {
   view_.order.clear();
 }
 
-void EntryFormController::LayoutFields(int code) {
+void EntryFormController::LayoutFields(EntryLayout layout) {
   EntryFormView& v = view_;
   v.equ1Enabled = true;
   for (C c : {C::LabelPosition, C::Bdvis, C::PointName, C::LineImage, C::Func3dColor, C::BrushPanel, C::PlaneKind,
@@ -49,49 +51,48 @@ void EntryFormController::LayoutFields(int code) {
     v.Show(C::Bdvis);
     v.bdvisCaption = sj(caption);
   };
-  switch (code) {
-    case 1: v.order = {R::Equ1}; break;
-    case 2:
+  switch (layout) {
+    case L::Formula: v.order = {R::Equ1}; break;
+    case L::Region:
       v.order = {R::Equ1};
       v.Show(C::BrushPanel);
       bdvis("境界表示");
       v.Hide(C::LineKind);
       break;
-    case 3: v.order = {R::Equ1, R::Equ2, R::Min, R::Equ23}; break;
-    case 4: v.order = {R::Equ1, R::Equ3, R::Min, R::Equ23}; break;
-    case 5: v.order = {R::Equ1, R::Equ2}; break;
-    case 9: v.order = {R::Equ1, R::Equ2, R::Moji}; break;
-    case 10: v.order = {R::Equ1, R::Equ2, R::Equ22}; break;
-    case 11:
+    case L::ParametricCurve: v.order = {R::Equ1, R::Equ2, R::Min, R::Equ23}; break;
+    case L::PolarCurve: v.order = {R::Equ1, R::Equ3, R::Min, R::Equ23}; break;
+    case L::TwoOperands: v.order = {R::Equ1, R::Equ2}; break;
+    case L::PointTwoOperands: v.order = {R::Equ1, R::Equ2, R::Moji}; break;
+    case L::ThreeOperands: v.order = {R::Equ1, R::Equ2, R::Equ22}; break;
+    case L::Polygon:
       v.order = {R::Equ1};
       v.Show(C::BrushPanel);
       break;
-    case 12: v.order = {R::Equ1, R::Moji}; break;
-    case 13:
-    case 30:
+    case L::PointOfVertices: v.order = {R::Equ1, R::Moji}; break;
+    case L::DivisionPoint:
+    case L::PointOnSphere:
       v.order = {R::Equ1, R::Min, R::Moji};
-      v.label8 = sj(code == 13 ? "  対" : " 経度");
-      if (code == 30) v.Show(C::PointName);
+      v.label8 = sj(layout == L::DivisionPoint ? "  対" : " 経度");
+      if (layout == L::PointOnSphere) v.Show(C::PointName);
       break;
-    case 14:
+    case L::Rotation:
       v.order = {R::Equ1, R::Equ2, R::Min, R::Moji};
       v.label8 = sj(" 倍率");
       break;
-    case 15: v.order = {R::Equ1, R::Min}; break;
-    case 16: v.order = {R::Equ1, R::Min, R::Moji}; break;
-    case 17: v.order = {R::Equ1, R::Equ2, R::Equ3}; break;
-    case 24:
+    case L::Circle: v.order = {R::Equ1, R::Min}; break;
+    case L::PointOnCircle: v.order = {R::Equ1, R::Min, R::Moji}; break;
+    case L::CircleOnSphere: v.order = {R::Equ1, R::Equ2, R::Equ3}; break;
+    case L::SpacePlane:
       v.order = {R::Equ1, R::Equ3};
       v.Row(R::Equ3).caption = sj("法線方向");
       v.Show(C::PlaneKind);
       break;
-    case 25:
+    case L::SpaceCircle:
       v.order = {R::Equ1, R::Min, R::Equ3};
       v.Row(R::Equ3).caption = sj("法線方向");
       v.label8.clear();
       break;
-    case 26:
-    case 101:
+    case L::SpacePoint:
       v.order = {R::Equ1, R::Equ2, R::Equ22, R::Moji};
       v.Row(R::Equ1).caption = sj("ｘ座標");
       v.Row(R::Equ2).caption = sj("ｙ座標");
@@ -101,21 +102,21 @@ void EntryFormController::LayoutFields(int code) {
       v.Show(C::PointName);
       v.Hide(C::LineKind);
       break;
-    case 27:
+    case L::SpaceCurve:
       v.order = {R::Equ1, R::Equ2, R::Equ22, R::Min, R::Equ23};
       v.Row(R::Equ1).caption = sj(" ｆ(ｔ)＝");
       v.Row(R::Equ2).caption = sj(" ｇ(ｔ)＝");
       v.Row(R::Equ22).caption = sj(" ｈ(ｔ)＝");
       break;
-    case 100:
+    case L::SequencePoint:
       v.order = {R::Equ1, R::Equ2, R::Moji};
       v.Show(C::UpDown1);
       break;
-    default: v.order = {R::Equ1}; break;
   }
   // The second value of minpanel: both ends of a range of t, the two ratios, angle and
   // factor, latitude and longitude.
-  const bool withMax = code == 3 || code == 4 || code == 13 || code == 14 || code == 27 || code == 30;
+  const bool withMax = layout == L::ParametricCurve || layout == L::PolarCurve || layout == L::DivisionPoint ||
+                       layout == L::Rotation || layout == L::SpaceCurve || layout == L::PointOnSphere;
   v.Show(C::Max, withMax);
   // In the plane, equ3panel holds two values (a centre) and its bracket closes behind equ4.
   v.Show(C::Equ5, Space());
@@ -201,10 +202,10 @@ void EntryFormController::SetupPlaneEntry(int entry) {
   }
   v.caption = name + sj("の入力・訂正");
   v.Row(R::Equ1).caption = sj(" 数式");
-  v.Show(C::DelButton, EntryFormMode == 1);
+  v.Show(C::DelButton, EntryFormMode == EntryMode::CorrectPlane);
   if (e.kind == kKindExplicit) {
-    v.Show(C::DefButton,
-           EntryFormMode == 1 && e.link == 0 && doc.EntryCount < 40 && doc.CoordinateSystem <= kPolarCoordinates);
+    v.Show(C::DefButton, EntryFormMode == EntryMode::CorrectPlane && e.link == 0 && doc.EntryCount < 40 &&
+                             doc.CoordinateSystem <= kPolarCoordinates);
     if (FormulaIsEquation(e.texts[0])) {
       // Solutions of an equation are marked, filled or open, and have no derivative.
       v.Hide(C::DefButton);
@@ -215,33 +216,33 @@ void EntryFormController::SetupPlaneEntry(int entry) {
   switch (e.kind) {
     case kKindExplicit:
       v.Row(R::Equ1).caption = sj(" ｆ(ｘ)＝");
-      LayoutFields(1);
+      LayoutFields(L::Formula);
       break;
     case kKindDerivative:
-      LayoutFields(1);
+      LayoutFields(L::Formula);
       v.equ1Enabled = false;
       break;
     case kKindRelation:
       DrawColorStyleSelector(brush_, e.brushStyle, e.brushColor, 0);
-      LayoutFields(e.option63 == 1 ? 1 : 2);
+      LayoutFields(e.option63 == 1 ? L::Formula : L::Region);
       break;
     case kKindParametric:
       v.Show(C::ArrowCheck);
       v.Row(R::Equ1).caption = sj(" ｆ(ｔ)＝");
       v.Row(R::Equ2).caption = sj(" ｇ(ｔ)＝");
       v.Row(R::Min).caption = sj("ｔの範囲");
-      LayoutFields(3);
+      LayoutFields(L::ParametricCurve);
       break;
     case kKindPolar:
       v.Show(C::ArrowCheck);
       v.Row(R::Equ1).caption = sj(" ｆ(t)＝");
       v.Row(R::Equ3).caption = sj(" 中心");
       v.Row(R::Min).caption = sj(" ｔの範囲");
-      LayoutFields(4);
+      LayoutFields(L::PolarCurve);
       break;
     case kKindFigure: SetupPlaneFigure(e); break;
     case kKindPoint: SetupPointRows(e); break;
-    default: LayoutFields(1); break;
+    default: LayoutFields(L::Formula); break;
   }
   RefreshFieldTexts();
   Restack();
@@ -285,36 +286,36 @@ void EntryFormController::SetupPlaneFigure(Tfuncprop& e) {
   FigureToolCode = e.subkind;
   SetFigureCaptions(type);
   switch (type) {
-    case 0:
+    case kNoFigureType:
     case kLine:
     case kMarkedSegment:
-    case kRay: LayoutFields(5); break;
+    case kRay: LayoutFields(L::TwoOperands); break;
     case kArrow:
-      LayoutFields(5);
+      LayoutFields(L::TwoOperands);
       v.Show(C::ArrowKind);
       break;
     case kPolyline:
-      LayoutFields(1);
+      LayoutFields(L::Formula);
       v.Show(C::LineConect);
       break;
     case kFilledPolygon:
       DrawColorStyleSelector(brush_, e.brushStyle, e.brushColor, 0);
-      LayoutFields(11);
+      LayoutFields(L::Polygon);
       break;
     case kCircle:
       v.Row(R::Equ1).caption = sj("円の中心");
       v.Row(R::Min).caption = sj("半径");
-      LayoutFields(15);
+      LayoutFields(L::Circle);
       break;
-    case kBezier: LayoutFields(1); break;
+    case kBezier: LayoutFields(L::Formula); break;
     case kAngleMark:
       v.Hide(C::LineKind);
       v.Show(C::ArgChoice);
       v.Row(R::Equ2).caption = sj("半径(ドット)");
       if (e.texts[1].empty()) e.texts[1] = "20";
-      LayoutFields(5);
+      LayoutFields(L::TwoOperands);
       break;
-    default: LayoutFields(10); break;
+    default: LayoutFields(L::ThreeOperands); break;
   }
   v.Show(C::SegKind, type == kMarkedSegment);
   v.Show(C::LineImage);
@@ -354,7 +355,7 @@ void EntryFormController::SetupSpaceEntry(int entry) {
   const std::string name = sj(KindName(e.kind, true));
   v.caption = name + sj("の入力");
   v.label7 = name;
-  v.Show(C::DelButton, EntryFormMode == 4);
+  v.Show(C::DelButton, EntryFormMode == EntryMode::CorrectSpace);
   const int type = e.subkind;
   const bool figure = e.kind == kKindFigure;
   v.Show(C::LineKind,
@@ -362,18 +363,18 @@ void EntryFormController::SetupSpaceEntry(int entry) {
   switch (e.kind) {
     case kKindExplicit:
       v.Row(R::Equ1).caption = sj(" z") + rtl::IntToStr(entry) + "=";
-      LayoutFields(1);
+      LayoutFields(L::Formula);
       v.Hide(C::ContPanel);
       v.Show(C::Func3dColor);
       break;
     case kKindParametric:
       v.Row(R::Min).caption = sj("ｔの範囲");
-      LayoutFields(27);
+      LayoutFields(L::SpaceCurve);
       v.Show(C::LineKind);
       break;
     case kKindFigure: SetupSpaceFigure(e); break;
     case kKindPoint: SetupPointRows(e); break;
-    default: LayoutFields(1); break;
+    default: LayoutFields(L::Formula); break;
   }
   RefreshFieldTexts();
   Restack();
@@ -391,36 +392,36 @@ void EntryFormController::SetupSpaceFigure(Tfuncprop& e) {
     v.bdvisTop = top;
   };
   switch (type) {
-    case kPlaneByNormal: LayoutFields(24); break;
+    case kPlaneByNormal: LayoutFields(L::SpacePlane); break;
     case kPolyline:
-      LayoutFields(1);
+      LayoutFields(L::Formula);
       v.Show(C::LineConect);
       break;
     case kGeodesic:
-      LayoutFields(5);
+      LayoutFields(L::TwoOperands);
       bdvis("球の裏側", 32 + 40);
       break;
     case kSphere:
       v.Row(R::Equ1).caption = sj("球の中心");
       v.Row(R::Min).caption = sj("半径");
-      LayoutFields(15);
+      LayoutFields(L::Circle);
       bdvis("赤道表示", 32);
       break;
     case kCircleByNormal:
       v.Row(R::Min).caption = sj("半径");
-      LayoutFields(25);
+      LayoutFields(L::SpaceCircle);
       break;
     case kCircleOnSphere:
-      LayoutFields(17);
+      LayoutFields(L::CircleOnSphere);
       bdvis("球の裏側", 32);
       break;
-    case kArcAboutLine: LayoutFields(10); break;
+    case kArcAboutLine: LayoutFields(L::ThreeOperands); break;
     case kAngleMark:
       v.Row(R::Equ2).caption = sj("半径(ドット)");
       if (e.texts[1].empty()) e.texts[1] = "20";
-      LayoutFields(5);
+      LayoutFields(L::TwoOperands);
       break;
-    default: LayoutFields(5); break;
+    default: LayoutFields(L::TwoOperands); break;
   }
   v.Show(C::LineImage);
 }

@@ -1,11 +1,18 @@
 #pragma once
-// The entry window's program-wide variables.
+// The entry window's program-wide variable and its modes.
 #include <cstdint>
-
-#include "formula/Tfuncprop.h"
 
 // The FigureTable entry the entry window edits.
 extern std::int32_t EditedEntryIndex;
-// The entry as it was before a correction, taken by the caller before it opens the window
-// in mode 1 or 4; a cancelled correction puts it back.
-extern Tfuncprop SavedEntryCopy;
+
+// What the entry window was opened for (the window's EntryFormMode).
+enum class EntryMode : std::uint8_t {
+  NewPlane = 0,
+  CorrectPlane = 1,
+  Derivative = 2,  // the derivative the derivative button has just made
+  NewSpace = 3,
+  CorrectSpace = 4,
+};
+
+inline bool IsCorrection(EntryMode mode) { return mode == EntryMode::CorrectPlane || mode == EntryMode::CorrectSpace; }
+inline bool IsNewEntry(EntryMode mode) { return mode == EntryMode::NewPlane || mode == EntryMode::NewSpace; }

@@ -3,6 +3,7 @@
 namespace {
 
 using F = EntryField;
+using L = EntryLayout;
 
 EntryFieldSpec Keyboard(int text, std::string caption, std::uint8_t kind) {
   EntryFieldSpec s;
@@ -44,7 +45,7 @@ EntryFieldSpec FigurePoint(int slot) {
   return s;
 }
 
-EntryFieldSpec FigureNumber(int text, int pickerMode) {
+EntryFieldSpec FigureNumber(int text, PaletteMode pickerMode) {
   EntryFieldSpec s;
   s.source = FieldSource::FigureNumber;
   s.text = text;
@@ -120,7 +121,7 @@ EntryFieldSpec SpaceFigure(int type, EntryField f) {
       if (IsNormalField(f)) return Normal(f);
       break;
     case kGeodesic:
-      if (f == F::Equ1) return FigureNumber(0, 12);
+      if (f == F::Equ1) return FigureNumber(0, PaletteMode::CirclesWithPoints);
       if (f == F::Equ2) return Letters(1, 2);
       break;
     case kSphere:
@@ -133,7 +134,7 @@ EntryFieldSpec SpaceFigure(int type, EntryField f) {
       if (IsNormalField(f)) return Normal(f);
       break;
     case kCircleOnSphere:
-      if (f == F::Equ1) return FigureNumber(0, 10);
+      if (f == F::Equ1) return FigureNumber(0, PaletteMode::Spheres);
       if (f == F::Equ2) return Keyboard(4, "球の中心との距離", 3);
       if (IsNormalField(f)) return Normal(f);
       break;
@@ -189,12 +190,12 @@ EntryFieldSpec PointConstruction(int code, EntryField f) {
       if (f == F::Max) return Keyboard(4, "倍率", 12);
       break;
     case kPointOnCircle:
-      if (first) return FigureNumber(0, 7);
+      if (first) return FigureNumber(0, PaletteMode::Circles);
       if (f == F::Min) return Keyboard(1, "角位置", 10);
       break;
     case kTangentLeft:
     case kTangentRight:
-      if (first) return FigureNumber(0, 7);
+      if (first) return FigureNumber(0, PaletteMode::Circles);
       if (second) return Letters(1, 1);
       break;
     case kCircleIntersection:
@@ -202,28 +203,28 @@ EntryFieldSpec PointConstruction(int code, EntryField f) {
     case kOuterTangent2:
     case kInnerTangent1:
     case kInnerTangent2:
-      if (first || second) return FigureNumber(first ? 0 : 1, 7);
+      if (first || second) return FigureNumber(first ? 0 : 1, PaletteMode::Circles);
       break;
     case kLineSphere:
-      if (first) return FigureNumber(0, 7);
+      if (first) return FigureNumber(0, PaletteMode::Circles);
       if (second) return Letters(1, 2);
       break;
     case kFootOnLineFigure:
     case kReflectionInLineFigure:
       if (first) return Letters(0, 1);
-      if (second) return FigureNumber(1, 8);
+      if (second) return FigureNumber(1, PaletteMode::Lines);
       break;
     case kLineFigureIntersection:
-      if (first || second) return FigureNumber(first ? 0 : 1, 8);
+      if (first || second) return FigureNumber(first ? 0 : 1, PaletteMode::Lines);
       break;
     case kPointOnSphere:
-      if (first) return FigureNumber(0, 10);
+      if (first) return FigureNumber(0, PaletteMode::Spheres);
       if (f == F::Min) return Keyboard(1, "緯度", 10);
       if (f == F::Max) return Keyboard(3, "経度", 12);
       break;
     case kFootOnPlaneFigure:
       if (first) return Letters(0, 1);
-      if (second) return FigureNumber(1, 11);
+      if (second) return FigureNumber(1, PaletteMode::PlanesAndCircles);
       break;
     case kFootOnPlane:
     case kPointOnNormal:
@@ -241,12 +242,12 @@ EntryFieldSpec PointConstruction(int code, EntryField f) {
       if (first) return Letters(0, 4);
       break;
     case kLineSphereSpace:
-      if (first) return FigureNumber(0, 10);
+      if (first) return FigureNumber(0, PaletteMode::Spheres);
       if (second) return Letters(1, 2);
       break;
     case kLinePlaneFigure:
       if (first) return Letters(0, 2);
-      if (second) return FigureNumber(1, 11);
+      if (second) return FigureNumber(1, PaletteMode::PlanesAndCircles);
       break;
     case kPointSequence:  // their fields are coordinates
     case kByCoordinates:
@@ -288,46 +289,48 @@ PointRowSpec PointRowsFor(int code, bool space) {
   switch (static_cast<ConstructionCode>(code)) {
     case kDivisionPoint:
     case kInternalDivision:
-    case kExternalDivision: return {"線分", nullptr, "比率", 13};
+    case kExternalDivision: return {"線分", nullptr, "比率", L::DivisionPoint};
     case kCentroid:
     case kCircumcentre:
     case kIncentre:
     case kOrthocentre:
-    case kNinePointCentre: return {"△の頂点", nullptr, nullptr, 12};
-    case kExcentre: return {"△の頂点", space ? "辺" : nullptr, nullptr, 9};
+    case kNinePointCentre: return {"△の頂点", nullptr, nullptr, L::PointOfVertices};
+    case kExcentre: return {"△の頂点", space ? "辺" : nullptr, nullptr, L::PointTwoOperands};
     case kFoot:
     case kReflection:
     case kFootOnLineFigure:
-    case kReflectionInLineFigure: return {"点", "直線", nullptr, 9};
+    case kReflectionInLineFigure: return {"点", "直線", nullptr, L::PointTwoOperands};
     case kLineIntersection:
-    case kLineFigureIntersection: return {"直線", "直線", nullptr, 9};
-    case kRotation: return {"中心の点", "回転する点", "回転角", 14};
-    case kPointOnCircle: return {"円", nullptr, "角位置", 16};
+    case kLineFigureIntersection: return {"直線", "直線", nullptr, L::PointTwoOperands};
+    case kRotation: return {"中心の点", "回転する点", "回転角", L::Rotation};
+    case kPointOnCircle: return {"円", nullptr, "角位置", L::PointOnCircle};
     case kTangentLeft:
-    case kTangentRight: return {"円", "円外の点", nullptr, 9};
+    case kTangentRight: return {"円", "円外の点", nullptr, L::PointTwoOperands};
     case kCircleIntersection:
     case kOuterTangent1:
     case kOuterTangent2:
     case kInnerTangent1:
-    case kInnerTangent2: return {"円1", "円2", nullptr, 9};
-    case kLineSphere: return {"円", "直線", nullptr, 9};
-    case kPointOnSphere: return {"球面", nullptr, "緯度", 30};
-    case kFootOnPlaneFigure: return {"点", "平面(円)", nullptr, 9};
+    case kInnerTangent2: return {"円1", "円2", nullptr, L::PointTwoOperands};
+    case kLineSphere: return {"円", "直線", nullptr, L::PointTwoOperands};
+    case kPointOnSphere: return {"球面", nullptr, "緯度", L::PointOnSphere};
+    case kFootOnPlaneFigure: return {"点", "平面(円)", nullptr, L::PointTwoOperands};
     case kFootOnPlane:
-    case kPointOnNormal: return {"点", "３点指定", nullptr, 9};
-    case kRotationAboutAxis: return {"回転軸", "回転する点", "回転角", 14};
-    case kLinePlane: return {"直線", "平面", nullptr, 9};
+    case kPointOnNormal: return {"点", "３点指定", nullptr, L::PointTwoOperands};
+    case kRotationAboutAxis: return {"回転軸", "回転する点", "回転角", L::Rotation};
+    case kLinePlane: return {"直線", "平面", nullptr, L::PointTwoOperands};
     case kTetrahedronCentroid:
     case kTetrahedronCircumcentre:
     case kInsphereCentre:
-    case kExsphereCentre: return {"４点指定", nullptr, nullptr, 12};
-    case kLineSphereSpace: return {"球面", "直線", nullptr, 5};
-    case kLinePlaneFigure: return {"直線", "平面(円)", nullptr, 9};
+    case kExsphereCentre: return {"４点指定", nullptr, nullptr, L::PointOfVertices};
+    case kLineSphereSpace: return {"球面", "直線", nullptr, L::TwoOperands};
+    case kLinePlaneFigure: return {"直線", "平面(円)", nullptr, L::PointTwoOperands};
     case kPointSequence:
-      return space ? PointRowSpec{nullptr, nullptr, nullptr, 26} : PointRowSpec{"ｘ座標", "ｙ座標", nullptr, 100};
+      return space ? PointRowSpec{nullptr, nullptr, nullptr, L::SpacePoint}
+                   : PointRowSpec{"ｘ座標", "ｙ座標", nullptr, L::SequencePoint};
     case kByCoordinates:
-      return space ? PointRowSpec{nullptr, nullptr, nullptr, 26} : PointRowSpec{"ｘ座標", "ｙ座標", nullptr, 9};
-    default: return {nullptr, nullptr, nullptr, space ? 26 : 9};
+      return space ? PointRowSpec{nullptr, nullptr, nullptr, L::SpacePoint}
+                   : PointRowSpec{"ｘ座標", "ｙ座標", nullptr, L::PointTwoOperands};
+    default: return {nullptr, nullptr, nullptr, space ? L::SpacePoint : L::PointTwoOperands};
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "formula/Tfuncprop.h"
 #include "ui/EntryFormView.h"
+#include "ui/PaletteModel.h"
 
 enum class FieldSource : std::uint8_t {
   None,           // no such field
@@ -17,7 +18,7 @@ enum class FieldSource : std::uint8_t {
   Letters,        // `count` point letters from the palette
   LetterList,     // point letters until the palette's OK, at least two (polylines, polygons)
   FigurePoint,    // one point for the figure's `letter` (slot 1) or `letter2` (slot 2)
-  FigureNumber,   // a figure from the numbered picker in palette mode `pickerMode`
+  FigureNumber,   // a figure from the numbered picker in `pickerMode`
 };
 
 inline constexpr int kStepText = 5;  // `text` of the step field
@@ -30,7 +31,7 @@ struct EntryFieldSpec {
   bool besideWindow = false;  // the keyboard opens beside the window (the range of t)
   int count = 0;         // Letters
   int slot = 0;          // FigurePoint
-  int pickerMode = 0;    // FigureNumber
+  PaletteMode pickerMode = PaletteMode::None;  // FigureNumber
   int axis = 0;          // SequencePoint: 0 x, 1 y, 2 z
 };
 
@@ -38,12 +39,12 @@ struct EntryFieldSpec {
 const char* KindName(int kind, bool space);
 
 // The rows of a point entry by construction code: the captions of equ1, equ2 (nullptr: as
-// it is) and minpanel, and the layout code.
+// it is) and minpanel, and the layout.
 struct PointRowSpec {
   const char* first = nullptr;
   const char* second = nullptr;
   const char* range = nullptr;
-  int layout = 9;
+  EntryLayout layout = EntryLayout::PointTwoOperands;
 };
 PointRowSpec PointRowsFor(int code, bool space);
 

@@ -14,6 +14,30 @@
 // fields in brackets, minpanel two).
 enum class EntryRow : std::uint8_t { Equ1, Equ2, Equ3, Min, Equ22, Moji, Equ23, Count };
 
+// The layouts of the rows by what an entry asks for: which rows show, top to bottom.
+enum class EntryLayout : std::uint8_t {
+  Formula = 1,            // the formula alone: functions, equations, polylines, Bézier curves
+  Region = 2,             // the inequality and the region's brush
+  ParametricCurve = 3,    // f, g, the range of t and its step
+  PolarCurve = 4,         // r, the centre, the range of t and its step
+  TwoOperands = 5,        // figures of two operands
+  PointTwoOperands = 9,   // points of two operands, and the label
+  ThreeOperands = 10,     // figures of three operands
+  Polygon = 11,           // the vertices and the brush
+  PointOfVertices = 12,   // the vertices (triangle and tetrahedron centres) and the label
+  DivisionPoint = 13,     // the segment, the two ratios and the label
+  Rotation = 14,          // centre, point, angle and factor, and the label
+  Circle = 15,            // centre and radius (a sphere in space)
+  PointOnCircle = 16,     // the circle, the angle position and the label
+  CircleOnSphere = 17,    // sphere, distance and normal
+  SpacePlane = 24,        // point and normal
+  SpaceCircle = 25,       // centre, radius and normal
+  SpacePoint = 26,        // x, y, z and the label
+  SpaceCurve = 27,        // f, g, h, the range of t and its step
+  PointOnSphere = 30,     // the sphere, latitude and longitude, and the label
+  SequencePoint = 100,    // a point of a point sequence
+};
+
 // One editable field of the rows.
 enum class EntryField : std::uint8_t { None, Equ1, Equ2, Equ3, Equ4, Equ5, Min, Max, Equ22, Equ23 };
 

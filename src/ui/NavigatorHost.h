@@ -7,6 +7,7 @@
 #include <string>
 
 #include "animate/WindowQuestions.h"
+#include "ui/EntryFormState.h"
 #include "ui/WarningCode.h"
 
 
@@ -33,9 +34,9 @@ class NavigatorHost : public WindowQuestions {
   // Reads a CSV point list into the letter's point sequence: the number of points read,
   // or -1 when nothing was read (cancelled or failed; the sequence is left as it was).
   virtual int ImportCsvPoints(int letter) = 0;
-  // The entry window for (entry, maxIndex, mode, left), modally; mode 0 add (plane), 1
-  // correct (plane), 3 add (space), 4 correct (space).
-  virtual EntryWindowResult OpenEntryWindow(int entry, int maxIndex, std::uint8_t mode, int left) = 0;
+  // The entry window for (entry, maxIndex, mode, left), modally. A cancelled correction
+  // comes back as it was; a cancelled new entry is the caller's to take out.
+  virtual EntryWindowResult OpenEntryWindow(int entry, int maxIndex, EntryMode mode, int left) = 0;
 
   // After-images kept are erased (with their buttons).
   virtual void EraseAfterImages() = 0;

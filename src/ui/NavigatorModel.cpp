@@ -138,7 +138,7 @@ void NavigatorModel::AddEntry(const TListRow& row) {
       maxIndex = read;
     }
   }
-  const std::uint8_t mode = space ? rowaction::AddSpace : rowaction::AddPlane;
+  const EntryMode mode = space ? EntryMode::NewSpace : EntryMode::NewPlane;
   if (host_.OpenEntryWindow(entry, maxIndex, mode, host_.Place().left + 4) == EntryWindowResult::Cancelled)
     return dropEntry(true);
   if (space && row.kind == kKindExplicit) doc.SpaceSurfacePresent = 1;
@@ -150,23 +150,15 @@ void NavigatorModel::CorrectEntry(const TListRow& row) {
   if (entry < 1 || entry > doc.EntryCount) return;
   const bool space = row.action == rowaction::CorrectSpace;
   const Tfuncprop kept = doc.FigureTable[entry];
-  Tfuncprop& e = doc.FigureTable[entry];
-  bool preparedByMenu = false;
-  if (e.kind == kKindPoint && uiFlags.PointConstructionChosen) {
-    for (int k : {0, 1, 3, 4}) e.texts[k].clear();
-    e.subkind = uiFlags.PendingPointConstruction;
-    if (e.subkind == kept.subkind) uiFlags.PointConstructionChosen = 0;
-    preparedByMenu = true;
-  }
-  const int count = e.kind == kKindPoint && e.subkind == kPointSequence ? SequenceLength(e.letter) : entry;
+  // A construction chosen from the point menu turns the point into another (the entry
+  // window prepares it), no longer a sequence.
+  const bool sequence =
+      kept.kind == kKindPoint && kept.subkind == kPointSequence && !uiFlags.PointConstructionChosen;
+  const int count = sequence ? SequenceLength(kept.letter) : entry;
   // The window marks the changes of its own controls; the texts are compared afterwards.
   if (!space) uiFlags.EntryModified = 0;
-  const std::uint8_t mode = space ? rowaction::CorrectSpace : rowaction::CorrectPlane;
-  SavedEntryCopy = kept;  // what a cancelled correction goes back to
-  if (host_.OpenEntryWindow(entry, count, mode, host_.Place().left + 4) == EntryWindowResult::Cancelled) {
-    if (preparedByMenu && entry <= doc.EntryCount) doc.FigureTable[entry] = kept;
-    return;
-  }
+  const EntryMode mode = space ? EntryMode::CorrectSpace : EntryMode::CorrectPlane;
+  if (host_.OpenEntryWindow(entry, count, mode, host_.Place().left + 4) == EntryWindowResult::Cancelled) return;
   if (space)
     uiFlags.EntryModified = 1;
   else if (!uiFlags.EntryModified && entry <= doc.EntryCount)

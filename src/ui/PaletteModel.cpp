@@ -15,9 +15,15 @@ PaletteModel clpanel;
 
 namespace {
 
+using M = PaletteMode;
+
 bool InSpace() { return doc.Dimension == kSpace; }
-bool IsToolMode(int mode) { return mode == 5 || (mode >= 49 && mode <= 52); }
-bool IsFigureMode(int mode) { return mode >= 7 && mode <= 12; }
+bool IsToolMode(M mode) { return mode == M::FigureTools || (mode >= M::ToolsNone && mode <= M::ToolsWithBezier); }
+bool IsFigureMode(M mode) { return mode >= M::Circles && mode <= M::CirclesWithPoints; }
+// The modes that offer the letter the caller preset.
+bool KeepsPreset(M mode) {
+  return mode == M::KeyboardPoint || mode == M::PointName || mode == M::FigurePoint || mode == M::ListPoint;
+}
 
 // Point number (PointNameOrder position, 1..25) of a capital letter; 0 for anything else.
 int PointNumberOf(char c) {
@@ -153,23 +159,23 @@ bool PaletteModel::PointAvailable(int n) const {
   return i && letters_[i].available;
 }
 
-void PaletteModel::SetToolAvailability(int mode) {
+void PaletteModel::SetToolAvailability(PaletteMode mode) {
   for (ToolButton& t : tools_) t = ToolButton{};
   const bool space = InSpace();
   if (!space) tools_[10].available = false;
-  if (mode == 5) {
+  if (mode == M::FigureTools) {
     if (doc.KindCounts[kKindPoint] < 3)
       for (int t : {6, 7, 12}) tools_[t].available = false;
     if (space) tools_[11].available = false;
   }
-  if (mode == 49)
+  if (mode == M::ToolsNone)
     for (ToolButton& t : tools_) t.available = false;
-  if (mode == 50) {
+  if (mode == M::ToolsWithoutPointPairs) {
     for (int t : {2, 3, 4, 5, 6, 7, 11, 12}) tools_[t].available = false;
     if (!space) tools_[9].available = false;
   }
-  if (mode == 52) tools_[10].available = true;
-  if (mode == 49) return;  // offers nothing
+  if (mode == M::ToolsWithBezier) tools_[10].available = true;
+  if (mode == M::ToolsNone) return;  // offers nothing
   if (PolygonOption) tools_[6].available = true;
   if (space) {
     // What each figure needs: a sphere for a circle on it, a sphere with two points on it
@@ -181,24 +187,26 @@ void PaletteModel::SetToolAvailability(int mode) {
 }
 
 bool PaletteModel::ShowsTools() const { return IsToolMode(ClpanelMode); }
-bool PaletteModel::OkVisible() const { return ShowsTools() || ClpanelMode == 6; }
+bool PaletteModel::OkVisible() const { return ShowsTools() || ClpanelMode == M::ListPoint; }
 
 void PaletteModel::Show() {
-  const int mode = ClpanelMode;
+  const M mode = ClpanelMode;
   pressedLetter_ = 0;
   if (!IsFigureMode(mode)) ShowLetters();
   switch (mode) {
-    case 1:
-    case 2:
-    case 4: caption_ = "点の指定"; break;
-    case 3: caption_ = uiFlags.PendingPointConstruction == kPointSequence ? "点列の名前の設定" : "点の名前の設定"; break;
-    case 6: caption_ = "点列の入力"; break;
-    case 7: caption_ = "円の入力"; break;
-    case 8: caption_ = "直線の入力"; break;
-    case 9:
-    case 11: caption_ = "平面の選択"; break;
-    case 10:
-    case 12: caption_ = "球面の選択"; break;
+    case M::KeyboardPoint:
+    case M::Point:
+    case M::FigurePoint: caption_ = "点の指定"; break;
+    case M::PointName:
+      caption_ = uiFlags.PendingPointConstruction == kPointSequence ? "点列の名前の設定" : "点の名前の設定";
+      break;
+    case M::ListPoint: caption_ = "点列の入力"; break;
+    case M::Circles: caption_ = "円の入力"; break;
+    case M::Lines: caption_ = "直線の入力"; break;
+    case M::Planes:
+    case M::PlanesAndCircles: caption_ = "平面の選択"; break;
+    case M::Spheres:
+    case M::CirclesWithPoints: caption_ = "球面の選択"; break;
     default:
       if (IsToolMode(mode)) caption_ = InSpace() ? "直線・線分・円・球の入力" : "直線・線分・円の入力";
       break;
@@ -207,7 +215,7 @@ void PaletteModel::Show() {
     SetToolAvailability(mode);
     ChosenFigureType = 0;
   }
-  if (mode == 1 || mode == 3 || mode == 4 || mode == 6) SetPointAvailable(ClpanelResult, true);
+  if (KeepsPreset(mode)) SetPointAvailable(ClpanelResult, true);
   ClpanelResult = 0;
 }
 
@@ -234,10 +242,12 @@ PaletteModel::Outcome PaletteModel::MouseDown(int x, int y) {
     caption_ = ToolButtonCaption(t);
     return Outcome::Redraw;
   }
-  const int mode = ClpanelMode;
+  // Held down while pressed: a name, a figure's point, a list's point, a plane or a sphere.
+  const M mode = ClpanelMode;
+  const bool held = mode == M::PointName || mode == M::FigurePoint || mode == M::ListPoint || mode == M::Planes ||
+                    mode == M::Spheres;
   const int i = LetterAt(x, y);
-  if (!i || !letters_[i].available || !(mode == 3 || mode == 4 || mode == 6 || mode == 9 || mode == 10))
-    return Outcome::None;
+  if (!i || !letters_[i].available || !held) return Outcome::None;
   pressedLetter_ = i;
   return Outcome::Redraw;
 }
@@ -248,8 +258,8 @@ PaletteModel::Outcome PaletteModel::MouseUp(int x, int y) {
   pressedLetter_ = 0;
   const int i = LetterAt(x, y);
   if (!i || !letters_[i].available) return wasPressed ? Outcome::Redraw : Outcome::None;
-  const int mode = ClpanelMode;
-  if (mode == 1) {
+  const M mode = ClpanelMode;
+  if (mode == M::KeyboardPoint) {
     letterToInsert_ = PointDisplayOrder[i - 1];
     return Outcome::InsertLetter;
   }
@@ -268,7 +278,7 @@ void PaletteModel::Cancel() {
   ClpanelResult = 0;
   ChosenFigureType = 0;
   pressedLetter_ = 0;
-  if (ClpanelMode > 1) uiFlags.InputCancelled = 1;
+  if (ClpanelMode > M::KeyboardPoint) uiFlags.InputCancelled = 1;
 }
 
 void MarkUsedPointNames(int mode, int keep, int count) {
@@ -325,12 +335,12 @@ void ShowFigureNumberPicker(int current) {
   PaletteModel& p = clpanel;
   int n = 0;
   switch (p.ClpanelMode) {
-    case 7:
-    case 10: n = CollectFiguresOfKind(kCircle); break;
-    case 8: n = ListLineFigures(); break;
-    case 9: n = CollectFiguresOfKind(kPlaneByNormal); break;
-    case 11: n = CollectFiguresOfKind(11); break;
-    case 12: n = CollectFiguresOfKind(12); break;
+    case M::Circles:
+    case M::Spheres: n = CollectFiguresOfKind(kCircle); break;
+    case M::Lines: n = ListLineFigures(); break;
+    case M::Planes: n = CollectFiguresOfKind(kPlaneByNormal); break;
+    case M::PlanesAndCircles: n = CollectFiguresOfKind(11); break;
+    case M::CirclesWithPoints: n = CollectFiguresOfKind(12); break;
     default: break;
   }
   // As many figures as there are buttons.

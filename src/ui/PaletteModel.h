@@ -4,17 +4,34 @@
 // palette (12 tools). Its state lives as long as the program; the callers prepare it
 // (MarkUsedPointNames, ShowFigureNumberPicker), set ClpanelMode, show the window and read
 // ClpanelResult, ChosenFigureType and uiFlags.InputCancelled when it has closed.
-//
-// Modes: 1 a point for the formula keyboard (inserted at its caret, the picker stays open),
-// 2 and 4 an existing point, 3 a point's name, 6 the next point of a point list (OK ends
-// the list), 5 and 49..52 the figure tools, 7..12 a figure by number: 7 circles, 8 lines,
-// segments and rays, 9 planes, 10 spheres, 11 planes and circles, 12 circles (spheres in
-// space) with more than one named point on them.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/Canvas.h"
+
+// What the palette is shown for (ClpanelMode).
+enum class PaletteMode : std::uint8_t {
+  None = 0,
+  KeyboardPoint = 1,  // a point for the formula keyboard, inserted at its caret; the picker stays open
+  Point = 2,          // an existing point
+  PointName = 3,      // a point's name
+  FigurePoint = 4,    // an existing point, its button held down while pressed
+  FigureTools = 5,
+  ListPoint = 6,      // the next point of a point list; "OK" ends the list
+  // A figure by number:
+  Circles = 7,
+  Lines = 8,  // lines, segments and rays
+  Planes = 9,
+  Spheres = 10,
+  PlanesAndCircles = 11,
+  CirclesWithPoints = 12,  // circles (spheres in space) with more than one named point on them
+  // The figure tools with fewer or more of them offered:
+  ToolsNone = 49,
+  ToolsWithoutPointPairs = 50,  // none of the figures drawn from two or more points
+  ToolsPlain = 51,
+  ToolsWithBezier = 52,  // the Bézier curve in the plane too
+};
 
 // The order in which the picker shows the letters; PointNameOrder is the order in which
 // they are handed out.
@@ -40,7 +57,7 @@ const char* ToolButtonCaption(int tool);
 
 class PaletteModel {
  public:
-  std::uint8_t ClpanelMode = 0;
+  PaletteMode ClpanelMode = PaletteMode::None;
   std::uint8_t ClpanelResult = 0;   // letter (PointNameOrder position) or figure button; 0 none
   std::uint8_t ChosenFigureType = 0;  // the tool palette's choice as a figure type; 0 none
   std::uint8_t PolygonOption = 0;   // set by the entry window: polylines are always offered
@@ -59,8 +76,8 @@ class PaletteModel {
   PaletteModel();
 
   // The window is shown: caption, buttons and availability by ClpanelMode. The result the
-  // caller preset is made available (modes 1, 3, 4, 6) and then cleared, so that a window
-  // closed without a choice leaves none.
+  // caller preset is made available (for the keyboard, a name, a figure's point or a list)
+  // and then cleared, so that a window closed without a choice leaves none.
   void Show();
 
   bool ShowsTools() const;
@@ -70,11 +87,12 @@ class PaletteModel {
   enum class Outcome { None, Redraw, InsertLetter, Close };
   Outcome MouseDown(int x, int y);
   Outcome MouseUp(int x, int y);
-  // The letter mode 1 hands to the keyboard.
+  // The letter the keyboard's point input hands to the keyboard.
   char LetterToInsert() const { return letterToInsert_; }
   // "OK": the result stays 0 (the tool choice is ChosenFigureType; a point list ends).
   void Ok();
-  // "ｷｬﾝｾﾙ" and every other close: no result, and in modes above 1 the input is cancelled.
+  // "ｷｬﾝｾﾙ" and every other close: no result, and but for the keyboard's point input the
+  // input is cancelled.
   void Cancel();
 
   const LetterButton& Letter(int i) const { return letters_[static_cast<size_t>(i)]; }
@@ -93,7 +111,7 @@ class PaletteModel {
   friend int CountPointsOnCircle(int figure, bool mark);
   friend void ShowFigureNumberPicker(int current);
 
-  void SetToolAvailability(int mode);
+  void SetToolAvailability(PaletteMode mode);
   void ShowLetters();
 
   std::array<LetterButton, kLetterButtons + 1> letters_;  // 1..26

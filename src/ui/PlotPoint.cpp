@@ -49,7 +49,7 @@ bool PlotPointAt(int px, int py, const TSpaceReadout& readout, const TPlotPointS
   }
   // A correction of a plain point: no construction chosen from the navigator's menu.
   uiFlags.PointConstructionChosen = 0;
-  if (!steps.openEntryWindow(entry, space ? 4 : 1)) {
+  if (!steps.openEntryWindow(entry, space ? EntryMode::CorrectSpace : EntryMode::CorrectPlane)) {
     if (entry <= doc.EntryCount && doc.FigureTable[entry].kind == kKindPoint) DeleteFigure(entry);
     return false;
   }

@@ -5,11 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "ui/EntryFormState.h"
+
 struct TPlotPointSteps {
   // The point-name picker for the new point: the chosen letter's number, 0 for none.
   std::function<int()> pickName;
-  // The entry window on the new entry in the mode (1 plane, 4 space); true when accepted.
-  std::function<bool(int entry, std::uint8_t mode)> openEntryWindow;
+  // The entry window on the new entry, as a correction in the plane or in space; true when
+  // accepted.
+  std::function<bool(int entry, EntryMode mode)> openEntryWindow;
 };
 
 // The coordinates the mouse last read out in space (texts, CP932).

@@ -104,7 +104,7 @@ void ShowClpanelPlaced(const std::function<QPoint(QSize size)>& place) {
 
 int PickNewPointName(int preset, const std::function<QPoint(QSize size)>& place) {
   MarkUsedPointNames(1, 0, doc.EntryCount);
-  clpanel.ClpanelMode = 3;
+  clpanel.ClpanelMode = PaletteMode::PointName;
   clpanel.ClpanelResult = static_cast<std::uint8_t>(preset);
   {
     platform::NestedLoopScope modal;

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -471,27 +470,18 @@ void Tcorrectform::moveEvent(QMoveEvent* event) {
   if (!refreshing_) KeepGeometry();
 }
 
-void Tcorrectform::keyPressEvent(QKeyEvent* event) {
-  // The window has no cancel key: only "中止" cancels.
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
-}
+void Tcorrectform::reject() { controller_.CancelClicked(); }
 
-void Tcorrectform::reject() { controller_.EndClicked(); }
-
-void ShowCorrectForm(int entry, std::int32_t maxIndex, int mode, int left) {
+bool ShowCorrectForm(int entry, std::int32_t maxIndex, EntryMode mode, int left) {
   QWidget* parent = platform::DialogOwner();
   auto* window = new Tcorrectform(parent);
   if (!window->Controller().Open(entry, maxIndex, mode, left)) {
     delete window;
     uiFlags.InputCancelled = 1;
-    return;
+    return false;
   }
   platform::PlaceOnScreen(*window, window->Controller().geometry.left, window->Controller().geometry.top);
-  if (mode == 9) {
-    window->show();
-    return;
-  }
   platform::NestedLoopScope nested;
   window->exec();
+  return !uiFlags.InputCancelled;
 }

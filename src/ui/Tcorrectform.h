@@ -38,13 +38,12 @@ class Tcorrectform : public QDialog, private ModelView {
   QPushButton* CancelButton() const { return cancelButton_; }
   QButtonGroup* WidthGroup() const { return widthGroup_; }
 
-  // The title bar's close: as "終了".
+  // Escape and the title bar's close: as "中止".
   void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct RowWidgets {
@@ -118,9 +117,9 @@ class Tcorrectform : public QDialog, private ModelView {
   std::array<QWidget*, static_cast<size_t>(EntryControl::Count)> controls_{};
 };
 
-// Opens the entry window on FigureTable entry `entry` (see EntryFormController for the
-// modes) at the left edge `left`, 40 pixels below the navigator's top; UpDown1 runs over
-// 1..maxIndex (a point sequence's length). Modal for every mode but 9. Afterwards
-// uiFlags.InputCancelled tells whether the entry was cancelled; for modes 1 and 4 the caller
-// sets SavedEntryCopy first. The window frees itself through timer job 22.
-void ShowCorrectForm(int entry, std::int32_t maxIndex, int mode, int left);
+// Opens the entry window modally on FigureTable entry `entry` at the left edge `left`, 40
+// pixels below the navigator's top; UpDown1 runs over 1..maxIndex (a point sequence's
+// length). True when the entry was accepted; a cancelled correction has been put back as it
+// was, and uiFlags.InputCancelled tells the same. The window frees itself afterwards through
+// the timer's FreeEntryWindow job.
+bool ShowCorrectForm(int entry, std::int32_t maxIndex, EntryMode mode, int left);

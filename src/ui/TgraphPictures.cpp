@@ -150,7 +150,7 @@ void Tgraph::pplotClick() {
       return QPoint(p.left, p.top);
     });
   };
-  steps.openEntryWindow = [this](int entry, std::uint8_t mode) {
+  steps.openEntryWindow = [this](int entry, EntryMode mode) {
     return navigator_.OpenEntryWindow(entry, entry, mode, navigator_.Place().left + 4) == EntryWindowResult::Accepted;
   };
   const TSpaceReadout readout{mouse_->ReadoutXText, mouse_->ReadoutYText, mouse_->ReadoutZText};

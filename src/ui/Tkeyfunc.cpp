@@ -192,7 +192,7 @@ void Tkeyfunc::OpenPointPicker() {
     };
   }
   // The letters the formula may name: the existing points.
-  clpanel.ClpanelMode = 1;
+  clpanel.ClpanelMode = PaletteMode::KeyboardPoint;
   clpanel.FrameColor = kPointInputFrame;
   MarkUsedPointNames(3, 0, doc.EntryCount);
   picker_->Prepare();

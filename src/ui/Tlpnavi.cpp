@@ -419,9 +419,8 @@ int Tlpnavi::ImportCsvPoints(int letter) {
   return static_cast<int>(doc.PointSequences[letter].size());
 }
 
-EntryWindowResult Tlpnavi::OpenEntryWindow(int entry, int maxIndex, std::uint8_t mode, int left) {
-  ShowCorrectForm(entry, maxIndex, mode, left);
-  return uiFlags.InputCancelled ? EntryWindowResult::Cancelled : EntryWindowResult::Accepted;
+EntryWindowResult Tlpnavi::OpenEntryWindow(int entry, int maxIndex, EntryMode mode, int left) {
+  return ShowCorrectForm(entry, maxIndex, mode, left) ? EntryWindowResult::Accepted : EntryWindowResult::Cancelled;
 }
 
 void Tlpnavi::EraseAfterImages() { ParameterPanel().AfterImages().EraseAfterImages(); }

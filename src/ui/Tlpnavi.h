@@ -146,7 +146,7 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   bool AskText(const std::string& caption, std::uint8_t kind, std::string& text, int top, int right) override;
   int PickPointName(int preset, int left, int top) override;
   int ImportCsvPoints(int letter) override;
-  EntryWindowResult OpenEntryWindow(int entry, int maxIndex, std::uint8_t mode, int left) override;
+  EntryWindowResult OpenEntryWindow(int entry, int maxIndex, EntryMode mode, int left) override;
   void EraseAfterImages() override;
   void ShowParameterPanel() override;
   void ListChanged() override;

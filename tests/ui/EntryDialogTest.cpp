@@ -99,7 +99,7 @@ TEST_F(EntryDialogTest, ANewPointIsEnteredThroughTheDialogAndTheKeyboard) {
                             checked = true;
                             Click(w.EndButton());
                           });
-  ShowCorrectForm(point, point, 0, 20);
+  EXPECT_TRUE(ShowCorrectForm(point, point, EntryMode::NewPlane, 20));
   EXPECT_TRUE(checked);
   const Tfuncprop& e = doc.FigureTable[point];
   EXPECT_EQ(uiFlags.InputCancelled, 0);
@@ -108,14 +108,14 @@ TEST_F(EntryDialogTest, ANewPointIsEnteredThroughTheDialogAndTheKeyboard) {
   EXPECT_EQ(e.texts[2], sj("点ア"));
   EXPECT_EQ(e.penWidth, 3);
   EXPECT_EQ(uiFlags.SubFormOpen, 0);
-  // Timer job 22 frees the window once the loops have returned.
+  // The timer's FreeEntryWindow job frees the window once the loops have returned.
   for (int i = 0; i < 20 && dialog; ++i) QTest::qWait(20);
   EXPECT_TRUE(dialog.isNull());
 }
 
 TEST_F(EntryDialogTest, ACorrectionEditedByClicksAndCancelled) {
   const int curve = Add(kKindParametric, 255, {"cos(t)", "sin(t)", "0", "1"});
-  SavedEntryCopy = doc.FigureTable[curve];
+  const Tfuncprop kept = doc.FigureTable[curve];
   bool checked = false;
   WhenShown<Tcorrectform>(nullptr, [&](Tcorrectform& w) {
     const EntryFormView& v = w.Controller().View();
@@ -133,14 +133,14 @@ TEST_F(EntryDialogTest, ACorrectionEditedByClicksAndCancelled) {
     checked = true;
     Click(w.CancelButton());
   });
-  ShowCorrectForm(curve, curve, 1, 20);
+  EXPECT_FALSE(ShowCorrectForm(curve, curve, EntryMode::CorrectPlane, 20));
   EXPECT_TRUE(checked);
   EXPECT_EQ(uiFlags.InputCancelled, 1);
-  EXPECT_EQ(doc.FigureTable[curve], SavedEntryCopy);
+  EXPECT_EQ(doc.FigureTable[curve], kept);
 }
 
 TEST_F(EntryDialogTest, AnEntryOutsideTheTableOpensNothing) {
-  ShowCorrectForm(3, 3, 1, 0);
+  EXPECT_FALSE(ShowCorrectForm(3, 3, EntryMode::CorrectPlane, 0));
   EXPECT_EQ(uiFlags.InputCancelled, 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(uiFlags.SubFormOpen, 0);

@@ -44,7 +44,6 @@ class EntryFormTest : public UiStateTest {
     Timer1().JobCode = job::Idle;
     Timer1().SetEnabled(false);
     EditedEntryIndex = 0;
-    SavedEntryCopy = Tfuncprop{};
   }
   void TearDown() override {
     form.reset();
@@ -90,24 +89,25 @@ class EntryFormTest : public UiStateTest {
     PrepareRedraw();
   }
 
-  EntryFormController& Open(int entry, int mode, int maxIndex = 0) {
+  EntryFormController& Open(int entry, EntryMode mode, int maxIndex = 0) {
     form = std::make_unique<EntryFormController>(input);
     EXPECT_TRUE(form->Open(entry, maxIndex ? maxIndex : entry, mode, 4));
     form->FormShow();
     return *form;
   }
   // Opens the window and runs the timer tick that asks the fields of a new entry.
-  EntryFormController& Enter(int entry, int mode) {
+  EntryFormController& Enter(int entry, EntryMode mode) {
     Open(entry, mode);
     EXPECT_EQ(Timer1().JobCode, job::EntryInput);
     if (Timer1().Enabled()) Timer1().Timer1Timer();
     return *form;
   }
-  // A correction of the entry, its copy taken as the navigator takes it.
+  // A correction of the entry in the document's dimension.
   EntryFormController& Correct(int entry) {
-    SavedEntryCopy = doc.FigureTable[entry];
-    return Open(entry, doc.Dimension == kSpace ? 4 : 1);
+    return Open(entry, doc.Dimension == kSpace ? EntryMode::CorrectSpace : EntryMode::CorrectPlane);
   }
+  // A new entry in the document's dimension.
+  static EntryMode NewMode() { return doc.Dimension == kSpace ? EntryMode::NewSpace : EntryMode::NewPlane; }
 
   ScriptedEntryInput input;
   RecordingEntryHost host;

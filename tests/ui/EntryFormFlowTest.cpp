@@ -111,7 +111,7 @@ TEST_F(EntryFormFlowTest, NewEntriesOfEveryKindAskTheirFieldsInTurn) {
     BuildDocument(c.dimension);
     const int entry = NewEntry(c);
     input.answers.assign(c.answers.begin(), c.answers.end());
-    Enter(entry, c.dimension == kSpace ? 3 : 0);
+    Enter(entry, NewMode());
 
     std::vector<std::pair<std::string, int>> asked;
     for (const auto& call : input.keyboardCalls) asked.emplace_back(call.caption, call.kind);
@@ -135,7 +135,7 @@ TEST_F(EntryFormFlowTest, FiguresKeepTheirPointsInTheLetterBytes) {
   BuildDocument(kPlane);
   const int segment = Add(kKindFigure);
   input.Script({Tool(4), Pick('B'), Pick('C')});
-  Enter(segment, 0);
+  Enter(segment, EntryMode::NewPlane);
   const Tfuncprop& e = doc.FigureTable[segment];
   EXPECT_EQ(e.letter, PointNumber('B'));
   EXPECT_EQ(e.letter2, PointNumber('C'));
@@ -171,7 +171,7 @@ TEST_F(EntryFormFlowTest, ACancelledStepClosesTheWindowAsCancelled) {
     BuildDocument(kPlane);
     const int entry = c.kind == kKindPoint ? NewPoint('E', c.subkind) : Add(c.kind, c.subkind);
     input.answers.assign(c.answers.begin(), c.answers.end());
-    Enter(entry, 0);
+    Enter(entry, EntryMode::NewPlane);
     EXPECT_TRUE(form->Closed());
     EXPECT_TRUE(form->Cancelled());
     EXPECT_EQ(uiFlags.InputCancelled, 1);
@@ -199,7 +199,7 @@ TEST_F(EntryFormFlowTest, ACancelledBoundKeepsTheNewCurveAsEntered) {
     BuildDocument(c.dimension);
     const int entry = Add(c.kind);
     input.answers.assign(c.answers.begin(), c.answers.end());
-    Enter(entry, c.dimension == kSpace ? 3 : 0);
+    Enter(entry, NewMode());
     EXPECT_TRUE(form->Closed());
     EXPECT_FALSE(form->Cancelled());
     EXPECT_EQ(uiFlags.InputCancelled, 0);
@@ -212,11 +212,12 @@ TEST_F(EntryFormFlowTest, ACancelledBoundKeepsTheNewCurveAsEntered) {
 TEST_F(EntryFormFlowTest, OnlyNewEntriesAndChosenConstructionsStartTheInput) {
   BuildDocument(kPlane);
   const int function = Add(kKindExplicit, 255, {"x"});
-  Open(function, 1);
+  Open(function, EntryMode::CorrectPlane);
   EXPECT_NE(Timer1().JobCode, job::EntryInput);
   const int sequence = NewPoint('E', kPointSequence);
-  Open(sequence, 0);
+  Open(sequence, EntryMode::NewPlane);
   EXPECT_NE(Timer1().JobCode, job::EntryInput);
+  uiFlags.PendingPointConstruction = kCentroid;
   uiFlags.PointConstructionChosen = 1;
   Correct(doc.PointLetterEntry[PointNumber('D')]);
   EXPECT_EQ(Timer1().JobCode, job::EntryInput);
@@ -227,12 +228,11 @@ TEST_F(EntryFormFlowTest, ATriangleCentreTurnedIntoAnotherKeepsItsVertices) {
   BuildDocument(kPlane);
   const int centre = NewPoint('E', kCentroid);
   doc.FigureTable[centre].texts[0] = "ABC";
-  SavedEntryCopy = doc.FigureTable[centre];
-  // The navigator's point menu chose the circumcentre: it cleared the texts.
-  doc.FigureTable[centre].subkind = kCircumcentre;
-  doc.FigureTable[centre].texts[0].clear();
+  // The navigator's point menu chose the circumcentre.
+  uiFlags.PendingPointConstruction = kCircumcentre;
   uiFlags.PointConstructionChosen = 1;
-  Open(centre, 1);
+  Correct(centre);
+  EXPECT_EQ(doc.FigureTable[centre].subkind, kCircumcentre);
   Timer1().Timer1Timer();
   EXPECT_TRUE(input.keyboardCalls.empty());
   EXPECT_TRUE(input.paletteModes.empty());
@@ -283,6 +283,19 @@ TEST_F(EntryFormFlowTest, CorrectionsCancelledGiveTheSavedEntryBack) {
        }},
       {"space point", kSpace, [] { return AddPoint('E', "1", "1"); }, {Type("5")},
        [](EntryFormController& f) { f.EditField(F::Equ22); }},
+      // A sequence's points are edited in the sequence itself.
+      {"point sequence", kPlane,
+       [] {
+         const int e = NewPoint('E', kPointSequence);
+         doc.PointSequences[PointNumber('E')].resize(3);
+         return e;
+       },
+       {Type("7")},
+       [](EntryFormController& f) {
+         f.UpDown1Click(2);
+         f.EditField(F::Equ1);
+         f.SetPenWidth(3);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -297,13 +310,14 @@ TEST_F(EntryFormFlowTest, CorrectionsCancelledGiveTheSavedEntryBack) {
     const int entry = c.entry();
     Refresh();
     const DocumentState before = doc;
+    const Tfuncprop kept = doc.FigureTable[entry];
     input.answers.assign(c.answers.begin(), c.answers.end());
     Correct(entry);
     c.edit(*form);
     EXPECT_TRUE(input.answers.empty());
-    EXPECT_NE(doc.FigureTable[entry], SavedEntryCopy);
+    EXPECT_NE(doc.FigureTable[entry], kept);
     form->CancelClicked();
-    EXPECT_EQ(doc.FigureTable[entry], SavedEntryCopy);
+    EXPECT_EQ(doc.FigureTable[entry], kept);
     EXPECT_EQ(doc.FigureTable[user].texts[0], "Ex+1");
     EXPECT_TRUE(doc == before);
     EXPECT_EQ(uiFlags.InputCancelled, 1);
@@ -326,7 +340,7 @@ TEST_F(EntryFormFlowTest, EndingAfterACancelledFieldKeepsTheEdits) {
   // A new entry whose later field edit is cancelled is still entered.
   const int function = Add(kKindExplicit);
   input.Script({Type("x+1"), Cancel()});
-  Enter(function, 0);
+  Enter(function, EntryMode::NewPlane);
   EXPECT_FALSE(form->EditField(F::Equ1));
   form->EndClicked();
   EXPECT_EQ(uiFlags.InputCancelled, 0);
@@ -395,8 +409,7 @@ TEST_F(EntryFormFlowTest, APointSequenceIsEditedInTheSequenceItself) {
   std::vector<TSpacePoint>& list = doc.PointSequences[PointNumber('E')];
   list.assign(300, TSpacePoint{});
   for (size_t i = 0; i < list.size(); ++i) list[i].x = static_cast<Extended>(i);
-  SavedEntryCopy = doc.FigureTable[sequence];
-  Open(sequence, 1, 300);
+  Open(sequence, EntryMode::CorrectPlane, 300);
   EXPECT_EQ(form->View().upDownMax, 300);
   form->UpDown1Click(300);
   EXPECT_EQ(sjis::ToUtf8(form->View().label7), "点列番号  300");
@@ -457,15 +470,10 @@ TEST_F(EntryFormFlowTest, ShowAndCloseTellTheOtherWindows) {
   form->DeleteClicked();
   EXPECT_EQ(host.calls.front(), "DeleteEntry " + std::to_string(point) + " 1");
   EXPECT_TRUE(form->Closed());
-  Open(Add(kKindExplicit), 0);
+  Open(Add(kKindExplicit), EntryMode::NewPlane);
   form->DeleteClicked();
   EXPECT_FALSE(form->Closed());
-
-  // Shown without a modal loop: beside the graph, the graph's mouse in entry mode.
-  Open(1, 9);
-  EXPECT_EQ(form->geometry.left, 600);
-  EXPECT_EQ(uiFlags.GraphMouseMode, 1);
-  EXPECT_FALSE(form->Open(doc.EntryCount + 1, 1, 1, 0));
+  EXPECT_FALSE(form->Open(doc.EntryCount + 1, 1, EntryMode::CorrectPlane, 0));
 }
 
 }  // namespace

@@ -12,43 +12,44 @@ namespace {
 using R = EntryRow;
 using C = EntryControl;
 using F = EntryField;
+using L = EntryLayout;
 
 class EntryFormSetupTest : public EntryFormTest {};
 
-TEST_F(EntryFormSetupTest, LayoutCodesStackTheirRows) {
+TEST_F(EntryFormSetupTest, LayoutsStackTheirRows) {
   struct Case {
-    int code;
+    EntryLayout layout;
     std::vector<R> rows;
     const char* label8;  // nullptr: max and the word before it hidden
     std::vector<C> shown;
   };
   const std::vector<Case> cases = {
-      {1, {R::Equ1}, nullptr, {}},
-      {2, {R::Equ1}, nullptr, {C::BrushPanel, C::Bdvis}},
-      {3, {R::Equ1, R::Equ2, R::Min, R::Equ23}, "  ～", {}},
-      {4, {R::Equ1, R::Equ3, R::Min, R::Equ23}, "  ～", {}},
-      {5, {R::Equ1, R::Equ2}, nullptr, {}},
-      {9, {R::Equ1, R::Equ2, R::Moji}, nullptr, {}},
-      {10, {R::Equ1, R::Equ2, R::Equ22}, nullptr, {}},
-      {11, {R::Equ1}, nullptr, {C::BrushPanel}},
-      {12, {R::Equ1, R::Moji}, nullptr, {}},
-      {13, {R::Equ1, R::Min, R::Moji}, "  対", {}},
-      {14, {R::Equ1, R::Equ2, R::Min, R::Moji}, " 倍率", {}},
-      {15, {R::Equ1, R::Min}, nullptr, {}},
-      {16, {R::Equ1, R::Min, R::Moji}, nullptr, {}},
-      {17, {R::Equ1, R::Equ2, R::Equ3}, nullptr, {}},
-      {24, {R::Equ1, R::Equ3}, nullptr, {C::PlaneKind}},
-      {25, {R::Equ1, R::Min, R::Equ3}, nullptr, {}},
-      {26, {R::Equ1, R::Equ2, R::Equ22, R::Moji}, nullptr, {C::LabelPosition, C::PointName}},
-      {27, {R::Equ1, R::Equ2, R::Equ22, R::Min, R::Equ23}, "  ～", {}},
-      {30, {R::Equ1, R::Min, R::Moji}, " 経度", {C::PointName}},
-      {100, {R::Equ1, R::Equ2, R::Moji}, nullptr, {C::UpDown1}},
+      {L::Formula, {R::Equ1}, nullptr, {}},
+      {L::Region, {R::Equ1}, nullptr, {C::BrushPanel, C::Bdvis}},
+      {L::ParametricCurve, {R::Equ1, R::Equ2, R::Min, R::Equ23}, "  ～", {}},
+      {L::PolarCurve, {R::Equ1, R::Equ3, R::Min, R::Equ23}, "  ～", {}},
+      {L::TwoOperands, {R::Equ1, R::Equ2}, nullptr, {}},
+      {L::PointTwoOperands, {R::Equ1, R::Equ2, R::Moji}, nullptr, {}},
+      {L::ThreeOperands, {R::Equ1, R::Equ2, R::Equ22}, nullptr, {}},
+      {L::Polygon, {R::Equ1}, nullptr, {C::BrushPanel}},
+      {L::PointOfVertices, {R::Equ1, R::Moji}, nullptr, {}},
+      {L::DivisionPoint, {R::Equ1, R::Min, R::Moji}, "  対", {}},
+      {L::Rotation, {R::Equ1, R::Equ2, R::Min, R::Moji}, " 倍率", {}},
+      {L::Circle, {R::Equ1, R::Min}, nullptr, {}},
+      {L::PointOnCircle, {R::Equ1, R::Min, R::Moji}, nullptr, {}},
+      {L::CircleOnSphere, {R::Equ1, R::Equ2, R::Equ3}, nullptr, {}},
+      {L::SpacePlane, {R::Equ1, R::Equ3}, nullptr, {C::PlaneKind}},
+      {L::SpaceCircle, {R::Equ1, R::Min, R::Equ3}, nullptr, {}},
+      {L::SpacePoint, {R::Equ1, R::Equ2, R::Equ22, R::Moji}, nullptr, {C::LabelPosition, C::PointName}},
+      {L::SpaceCurve, {R::Equ1, R::Equ2, R::Equ22, R::Min, R::Equ23}, "  ～", {}},
+      {L::PointOnSphere, {R::Equ1, R::Min, R::Moji}, " 経度", {C::PointName}},
+      {L::SequencePoint, {R::Equ1, R::Equ2, R::Moji}, nullptr, {C::UpDown1}},
   };
-  Open(Add(kKindExplicit, 255, {"x"}), 1);
-  namespace L = entry_layout;
+  Open(Add(kKindExplicit, 255, {"x"}), EntryMode::CorrectPlane);
+  namespace px = entry_layout;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    form->LayoutFields(c.code);
+    SCOPED_TRACE(static_cast<int>(c.layout));
+    form->LayoutFields(c.layout);
     const EntryFormView& v = form->View();
     EXPECT_EQ(v.order, c.rows);
     EXPECT_EQ(v.Shown(C::Max), c.label8 != nullptr);
@@ -57,12 +58,12 @@ TEST_F(EntryFormSetupTest, LayoutCodesStackTheirRows) {
     }
     for (C shown : c.shown) EXPECT_TRUE(v.Shown(shown)) << static_cast<int>(shown);
     for (size_t i = 0; i < c.rows.size(); ++i)
-      EXPECT_EQ(v.rowTop[static_cast<size_t>(c.rows[i])], L::kTitleHeight + L::kRowHeight * static_cast<int>(i));
-    const int fieldsEnd = L::kTitleHeight + L::kRowHeight * static_cast<int>(c.rows.size());
+      EXPECT_EQ(v.rowTop[static_cast<size_t>(c.rows[i])], px::kTitleHeight + px::kRowHeight * static_cast<int>(i));
+    const int fieldsEnd = px::kTitleHeight + px::kRowHeight * static_cast<int>(c.rows.size());
     EXPECT_EQ(v.contTop, fieldsEnd);
-    const int brush = v.Shown(C::BrushPanel) ? L::kBrushHeight : 0;
-    EXPECT_EQ(v.syuuTop, fieldsEnd + L::kContHeight + brush);
-    EXPECT_EQ(v.formHeight, v.syuuTop + L::kSyuuHeight);
+    const int brush = v.Shown(C::BrushPanel) ? px::kBrushHeight : 0;
+    EXPECT_EQ(v.syuuTop, fieldsEnd + px::kContHeight + brush);
+    EXPECT_EQ(v.formHeight, v.syuuTop + px::kSyuuHeight);
   }
   // In the plane equ3panel holds a centre of two values.
   EXPECT_FALSE(form->View().Shown(C::Equ5));
@@ -165,17 +166,19 @@ TEST_F(EntryFormSetupTest, FieldsShowTheirTexts) {
 TEST_F(EntryFormSetupTest, TheDerivativeButtonIsOfferedForAFunctionWithoutOne) {
   struct Case {
     const char* name;
-    int entries, coordinates, mode, link;
+    int entries, coordinates;
+    EntryMode mode;
+    int link;
     const char* formula;
     bool offered;
   };
   const Case cases[] = {
-      {"offered", 39, kCartesian, 1, 0, "x^2", true},
-      {"40 entries", 40, kCartesian, 1, 0, "x^2", false},
-      {"logarithmic axes", 39, kVerticalSemiLog, 1, 0, "x^2", false},
-      {"has one", 39, kCartesian, 1, 2, "x^2", false},
-      {"new entry", 39, kCartesian, 0, 0, "x^2", false},
-      {"an equation", 39, kPolarCoordinates, 1, 0, "x^2=1", false},
+      {"offered", 39, kCartesian, EntryMode::CorrectPlane, 0, "x^2", true},
+      {"40 entries", 40, kCartesian, EntryMode::CorrectPlane, 0, "x^2", false},
+      {"logarithmic axes", 39, kVerticalSemiLog, EntryMode::CorrectPlane, 0, "x^2", false},
+      {"has one", 39, kCartesian, EntryMode::CorrectPlane, 2, "x^2", false},
+      {"new entry", 39, kCartesian, EntryMode::NewPlane, 0, "x^2", false},
+      {"an equation", 39, kPolarCoordinates, EntryMode::CorrectPlane, 0, "x^2=1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,7 +219,7 @@ TEST_F(EntryFormSetupTest, ADerivativeGoesInOrderAndEveryLinkFollows) {
   EXPECT_EQ(uiFlags.EntryModified, 1);
   // The window now shows the derivative.
   EXPECT_EQ(EditedEntryIndex, 3);
-  EXPECT_EQ(form->EntryFormMode, 2);
+  EXPECT_EQ(form->EntryFormMode, EntryMode::Derivative);
   EXPECT_EQ(form->View().upDownMax, 5);
   EXPECT_EQ(sjis::ToUtf8(form->View().label7), "y1の導 関 数 ");
   EXPECT_FALSE(form->View().equ1Enabled);
@@ -288,7 +291,7 @@ TEST_F(EntryFormSetupTest, ANewPointNamedAgainTakesItsNewLetterAsLabel) {
   const int point = NewPoint('E', kByCoordinates);
   Refresh();
   input.Script({Type("1"), Type("2")});
-  Enter(point, 0);
+  Enter(point, EntryMode::NewPlane);
   input.refusalsFail = false;
   input.Script({Pick('A')});  // a letter in use is not offered
   form->ChangePointLetter();

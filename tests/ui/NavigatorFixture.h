@@ -96,9 +96,9 @@ class FakeNavigatorHost : public NavigatorHost {
     calls.push_back("csv " + std::to_string(letter));
     return Take(csvCounts, -1);
   }
-  EntryWindowResult OpenEntryWindow(int entry, int maxIndex, std::uint8_t mode, int left) override {
-    calls.push_back("entry " + std::to_string(entry) + "," + std::to_string(maxIndex) + "," + std::to_string(mode) +
-                    " at " + std::to_string(left));
+  EntryWindowResult OpenEntryWindow(int entry, int maxIndex, EntryMode mode, int left) override {
+    calls.push_back("entry " + std::to_string(entry) + "," + std::to_string(maxIndex) + "," +
+                    std::to_string(static_cast<int>(mode)) + " at " + std::to_string(left));
     const EntryWindowResult r = Take(entryWindows, EntryWindowResult::Cancelled);
     uiFlags.InputCancelled = r == EntryWindowResult::Cancelled ? 1 : 0;
     if (onEntryWindow) onEntryWindow(entry);

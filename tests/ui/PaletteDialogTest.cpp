@@ -37,7 +37,7 @@ class PaletteDialogTest : public UiStateTest {
 
 TEST_F(PaletteDialogTest, NamingAPointReturnsItsLetter) {
   MarkUsedPointNames(1, 0, doc.EntryCount);
-  clpanel.ClpanelMode = 3;
+  clpanel.ClpanelMode = PaletteMode::PointName;
   WhenModal<Tclpanel>([](Tclpanel& w) {
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("点の名前の設定"));
     EXPECT_FALSE(w.OkButton()->isVisible());
@@ -53,7 +53,7 @@ TEST_F(PaletteDialogTest, NamingAPointReturnsItsLetter) {
 
 TEST_F(PaletteDialogTest, TheTitleBarCancelsAndLeavesNoResult) {
   MarkUsedPointNames(3, 0, doc.EntryCount);
-  clpanel.ClpanelMode = 4;
+  clpanel.ClpanelMode = PaletteMode::FigurePoint;
   clpanel.ClpanelResult = static_cast<uint8_t>(Point('B'));  // from an earlier pick
   WhenModal<Tclpanel>([](Tclpanel& w) { w.close(); });
   ShowClpanelModal(100, 100);
@@ -61,7 +61,7 @@ TEST_F(PaletteDialogTest, TheTitleBarCancelsAndLeavesNoResult) {
   EXPECT_EQ(uiFlags.InputCancelled, 1);
 
   uiFlags.InputCancelled = 0;
-  clpanel.ClpanelMode = 4;
+  clpanel.ClpanelMode = PaletteMode::FigurePoint;
   WhenModal<Tclpanel>([](Tclpanel& w) { ClickAt(w, LetterButtonRect(2)); });  // B, a circle's centre
   ShowClpanelModal(100, 100);
   EXPECT_EQ(clpanel.ClpanelResult, Point('B'));
@@ -69,7 +69,7 @@ TEST_F(PaletteDialogTest, TheTitleBarCancelsAndLeavesNoResult) {
 }
 
 TEST_F(PaletteDialogTest, TheToolPaletteChoosesAFigureType) {
-  clpanel.ClpanelMode = 5;
+  clpanel.ClpanelMode = PaletteMode::FigureTools;
   WhenModal<Tclpanel>([](Tclpanel& w) {
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("直線・線分・円の入力"));
     ASSERT_TRUE(w.OkButton()->isVisible());

@@ -10,6 +10,8 @@
 
 namespace {
 
+using M = PaletteMode;
+
 int Point(char letter) { return static_cast<int>(std::string(PointNameOrder).find(letter)) + 1; }
 
 TSpacePoint At(double x, double y, double z = 0) {
@@ -48,8 +50,8 @@ class PaletteModelTest : public UiStateTest {
     clpanel.MouseDown(c.x, c.y);
     return clpanel.MouseUp(c.x, c.y);
   }
-  static void ShowMode(int mode) {
-    clpanel.ClpanelMode = static_cast<uint8_t>(mode);
+  static void ShowMode(PaletteMode mode) {
+    clpanel.ClpanelMode = mode;
     clpanel.Show();
   }
   static std::string AvailableLetters() {
@@ -116,31 +118,31 @@ TEST_F(PaletteModelTest, EachModeHandsBackItsResult) {
   AddPoint('B');
   AddPoint('F');
   struct Row {
-    int mode;
+    PaletteMode mode;
     int markMode;  // MarkUsedPointNames mode before showing
     char click;
     PaletteModel::Outcome outcome;
     int result;
   } rows[] = {
-      {3, 1, 'C', PaletteModel::Outcome::Close, Point('C')},  // naming a new point
-      {3, 1, 'A', PaletteModel::Outcome::None, 0},            // A is taken
-      {4, 3, 'F', PaletteModel::Outcome::Close, Point('F')},  // a circle's centre
-      {2, 2, 'B', PaletteModel::Outcome::Close, Point('B')},
-      {6, 3, 'A', PaletteModel::Outcome::Close, Point('A')},
-      {1, 3, 'B', PaletteModel::Outcome::InsertLetter, 0},   // the keyboard's point input
+      {M::PointName, 1, 'C', PaletteModel::Outcome::Close, Point('C')},    // naming a new point
+      {M::PointName, 1, 'A', PaletteModel::Outcome::None, 0},              // A is taken
+      {M::FigurePoint, 3, 'F', PaletteModel::Outcome::Close, Point('F')},  // a circle's centre
+      {M::Point, 2, 'B', PaletteModel::Outcome::Close, Point('B')},
+      {M::ListPoint, 3, 'A', PaletteModel::Outcome::Close, Point('A')},
+      {M::KeyboardPoint, 3, 'B', PaletteModel::Outcome::InsertLetter, 0},  // the keyboard's point input
   };
   for (const Row& r : rows) {
     MarkUsedPointNames(r.markMode, 0, doc.EntryCount);
     ShowMode(r.mode);
     const int button = static_cast<int>(std::string(PointDisplayOrder).find(r.click)) + 1;
-    EXPECT_EQ(Click(button), r.outcome) << r.mode << r.click;
-    EXPECT_EQ(clpanel.ClpanelResult, r.result) << r.mode << r.click;
+    EXPECT_EQ(Click(button), r.outcome) << static_cast<int>(r.mode) << r.click;
+    EXPECT_EQ(clpanel.ClpanelResult, r.result) << static_cast<int>(r.mode) << r.click;
     if (r.outcome == PaletteModel::Outcome::Close) {
       EXPECT_FALSE(clpanel.Letter(button).available);
     }
   }
   EXPECT_EQ(clpanel.LetterToInsert(), 'B');
-  EXPECT_TRUE(clpanel.Letter(2).available);  // mode 1 keeps the letter offered
+  EXPECT_TRUE(clpanel.Letter(2).available);  // the keyboard's point input keeps the letter offered
   EXPECT_EQ(uiFlags.InputCancelled, 0);
 }
 
@@ -148,13 +150,13 @@ TEST_F(PaletteModelTest, PressedLookOnlyWhereTheModeHasIt) {
   AddPoint('A');
   MarkUsedPointNames(3, 0, doc.EntryCount);
   const gfx::Point a = Centre(LetterButtonRect(1));
-  ShowMode(4);
+  ShowMode(M::FigurePoint);
   EXPECT_EQ(clpanel.MouseDown(a.x, a.y), PaletteModel::Outcome::Redraw);
   EXPECT_EQ(clpanel.PressedLetter(), 1);
   EXPECT_EQ(clpanel.MouseUp(300, 300), PaletteModel::Outcome::Redraw);  // released elsewhere
   EXPECT_EQ(clpanel.PressedLetter(), 0);
   EXPECT_EQ(clpanel.ClpanelResult, 0);
-  ShowMode(2);
+  ShowMode(M::Point);
   EXPECT_EQ(clpanel.MouseDown(a.x, a.y), PaletteModel::Outcome::None);
 }
 
@@ -162,7 +164,7 @@ TEST_F(PaletteModelTest, NoStaleResultAndCancelPaths) {
   AddPoint('A');
   MarkUsedPointNames(1, 0, doc.EntryCount);
   clpanel.ClpanelResult = static_cast<uint8_t>(Point('A'));  // the entry's own letter preset
-  ShowMode(3);
+  ShowMode(M::PointName);
   EXPECT_TRUE(clpanel.PointAvailable(Point('A')));  // offered again
   EXPECT_EQ(clpanel.ClpanelResult, 0);              // a close without a choice gives none
   clpanel.Cancel();
@@ -170,11 +172,11 @@ TEST_F(PaletteModelTest, NoStaleResultAndCancelPaths) {
   EXPECT_EQ(uiFlags.InputCancelled, 1);
 
   uiFlags.InputCancelled = 0;
-  ShowMode(1);
+  ShowMode(M::KeyboardPoint);
   clpanel.Cancel();  // closing the keyboard's picker cancels nothing
   EXPECT_EQ(uiFlags.InputCancelled, 0);
 
-  ShowMode(6);
+  ShowMode(M::ListPoint);
   EXPECT_TRUE(clpanel.OkVisible());
   clpanel.Ok();  // the end of a point list
   EXPECT_EQ(clpanel.ClpanelResult, 0);
@@ -183,20 +185,29 @@ TEST_F(PaletteModelTest, NoStaleResultAndCancelPaths) {
 
 TEST_F(PaletteModelTest, CaptionsByMode) {
   struct Row {
-    int mode, dimension, pending;
+    PaletteMode mode;
+    int dimension, pending;
     const char* caption;
   } rows[] = {
-      {1, 2, 255, "点の指定"},         {4, 2, 255, "点の指定"},           {3, 2, 255, "点の名前の設定"},
-      {3, 2, 100, "点列の名前の設定"}, {6, 2, 255, "点列の入力"},         {7, 2, 255, "円の入力"},
-      {8, 2, 255, "直線の入力"},       {5, 2, 255, "直線・線分・円の入力"}, {50, 3, 255, "直線・線分・円・球の入力"},
-      {9, 3, 255, "平面の選択"},       {10, 3, 255, "球面の選択"},
+      {M::KeyboardPoint, 2, 255, "点の指定"},
+      {M::FigurePoint, 2, 255, "点の指定"},
+      {M::PointName, 2, 255, "点の名前の設定"},
+      {M::PointName, 2, 100, "点列の名前の設定"},
+      {M::ListPoint, 2, 255, "点列の入力"},
+      {M::Circles, 2, 255, "円の入力"},
+      {M::Lines, 2, 255, "直線の入力"},
+      {M::FigureTools, 2, 255, "直線・線分・円の入力"},
+      {M::ToolsWithoutPointPairs, 3, 255, "直線・線分・円・球の入力"},
+      {M::Planes, 3, 255, "平面の選択"},
+      {M::Spheres, 3, 255, "球面の選択"},
   };
   for (const Row& r : rows) {
     doc.Dimension = static_cast<uint8_t>(r.dimension);
     uiFlags.PendingPointConstruction = static_cast<uint8_t>(r.pending);
     ShowMode(r.mode);
-    EXPECT_EQ(clpanel.Caption(), r.caption) << r.mode;
-    EXPECT_EQ(clpanel.OkVisible(), r.mode == 5 || r.mode == 50 || r.mode == 6) << r.mode;
+    const bool ok = r.mode == M::FigureTools || r.mode == M::ToolsWithoutPointPairs || r.mode == M::ListPoint;
+    EXPECT_EQ(clpanel.Caption(), r.caption) << static_cast<int>(r.mode);
+    EXPECT_EQ(clpanel.OkVisible(), ok) << static_cast<int>(r.mode);
   }
 }
 
@@ -209,33 +220,33 @@ TEST_F(PaletteModelTest, ToolAvailabilityByModeAndDocument) {
   };
   AddPoint('A');
   AddPoint('B');
-  ShowMode(5);
+  ShowMode(M::FigureTools);
   EXPECT_EQ(unavailable(), "6 7 10 12 ");
   clpanel.PolygonOption = 1;
-  ShowMode(5);
+  ShowMode(M::FigureTools);
   EXPECT_EQ(unavailable(), "7 10 12 ");
   clpanel.PolygonOption = 0;
-  ShowMode(49);
+  ShowMode(M::ToolsNone);
   EXPECT_EQ(unavailable(), "1 2 3 4 5 6 7 8 9 10 11 12 ");
-  ShowMode(50);
+  ShowMode(M::ToolsWithoutPointPairs);
   EXPECT_EQ(unavailable(), "2 3 4 5 6 7 9 10 11 12 ");
   AddPoint('C');
-  ShowMode(5);
+  ShowMode(M::FigureTools);
   EXPECT_EQ(unavailable(), "10 ");
-  ShowMode(52);
+  ShowMode(M::ToolsWithBezier);
   EXPECT_EQ(unavailable(), "");
 
   // In space: a circle needs a single point, a circle on a sphere a sphere, a geodesic a
   // sphere with two points on it.
   doc.Dimension = kSpace;
-  ShowMode(5);
+  ShowMode(M::FigureTools);
   EXPECT_EQ(unavailable(), "9 10 11 ");
   AddFigure(kSphere, "A", "2");
-  ShowMode(5);
+  ShowMode(M::FigureTools);
   EXPECT_EQ(unavailable(), "10 11 ");
   doc.PointSequences[Point('B')][0] = At(2, 0, 0);
   doc.PointSequences[Point('C')][0] = At(0, 0, 2);
-  ShowMode(5);
+  ShowMode(M::FigureTools);
   EXPECT_EQ(unavailable(), "11 ");
 }
 
@@ -246,7 +257,7 @@ TEST_F(PaletteModelTest, ChoosingAToolSetsTheFigureTypeItMakes) {
     for (int t = 1; t <= kToolButtons; ++t) EXPECT_EQ(clpanel.Tool(t).down, t == tool);
   };
   for (char p : {'A', 'B', 'C'}) AddPoint(p);
-  ShowMode(5);
+  ShowMode(M::FigureTools);
   choose(8);
   EXPECT_EQ(clpanel.ChosenFigureType, kCircle);
   EXPECT_EQ(clpanel.Caption(), "中心と半径で決まる円");
@@ -260,7 +271,7 @@ TEST_F(PaletteModelTest, ChoosingAToolSetsTheFigureTypeItMakes) {
   AddFigure(kSphere, "A", "2");
   doc.PointSequences[Point('B')][0] = At(2, 0, 0);
   doc.PointSequences[Point('C')][0] = At(0, 2, 0);
-  ShowMode(5);
+  ShowMode(M::FigureTools);
   EXPECT_EQ(clpanel.ChosenFigureType, 0);
   struct Row {
     int tool, type;
@@ -319,7 +330,7 @@ TEST_F(PaletteModelTest, PointsOnACircle) {
 TEST_F(PaletteModelTest, FigurePickersReturnTheButtonNumber) {
   AddPoint('A', {{0, 0}});
   for (int i = 0; i < 7; ++i) AddFigure(i % 2 ? 3 : 8, "A", "1");  // circles are figures 1, 3, 5, 7
-  clpanel.ClpanelMode = 7;
+  clpanel.ClpanelMode = M::Circles;
   ShowFigureNumberPicker(3);
   clpanel.Show();
   EXPECT_EQ(clpanel.Caption(), "円の入力");
@@ -333,17 +344,17 @@ TEST_F(PaletteModelTest, FigurePickersReturnTheButtonNumber) {
   EXPECT_EQ(clpanel.ClpanelResult, 4);
   EXPECT_EQ(doc.FigureKindList[clpanel.ClpanelResult - 1], 7);
 
-  clpanel.ClpanelMode = 8;  // lines, segments and rays
+  clpanel.ClpanelMode = M::Lines;  // lines, segments and rays
   ShowFigureNumberPicker(0);
   clpanel.Show();
   EXPECT_EQ(Click(3), PaletteModel::Outcome::Close);
   EXPECT_EQ(clpanel.ClpanelResult, 3);
 
-  // Mode 12: circles with points on them; the sixth figure's button gives 6, not a letter.
+  // Circles with points on them; the sixth figure's button gives 6, not a letter.
   for (int i = 0; i < 6; ++i) AddFigure(kCircle, "A", "5");
   AddPoint('B', {{5, 0}});
   AddPoint('C', {{0, 5}});
-  clpanel.ClpanelMode = 12;
+  clpanel.ClpanelMode = M::CirclesWithPoints;
   ShowFigureNumberPicker(0);
   clpanel.Show();
   EXPECT_EQ(Click(6), PaletteModel::Outcome::Close);

@@ -22,8 +22,8 @@ class PlotPointTest : public UiStateTest {
       log.push_back("picker");
       return letter;
     };
-    s.openEntryWindow = [this, accept](int entry, std::uint8_t mode) {
-      log.push_back("entry " + std::to_string(entry) + " mode " + std::to_string(mode));
+    s.openEntryWindow = [this, accept](int entry, EntryMode mode) {
+      log.push_back("entry " + std::to_string(entry) + " mode " + std::to_string(static_cast<int>(mode)));
       seen = doc.FigureTable[entry];
       return accept;
     };

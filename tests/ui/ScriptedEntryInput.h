@@ -42,7 +42,7 @@ class ScriptedEntryInput final : public EntryInputService {
   std::deque<ScriptAnswer> answers;
   std::deque<std::optional<std::int32_t>> colours;
   std::vector<KeyboardCall> keyboardCalls;
-  std::vector<int> paletteModes;
+  std::vector<PaletteMode> paletteModes;
   std::vector<std::string> messages;
   // Palette answers the palette would not take; they fail the test unless a test expects them.
   std::vector<std::string> refusals;
@@ -73,7 +73,7 @@ class ScriptedEntryInput final : public EntryInputService {
   void ShowPalette(int, int) override {
     paletteModes.push_back(clpanel.ClpanelMode);
     clpanel.Show();
-    const ScriptAnswer a = Next("palette mode " + std::to_string(clpanel.ClpanelMode));
+    const ScriptAnswer a = Next("palette mode " + std::to_string(static_cast<int>(clpanel.ClpanelMode)));
     switch (a.kind) {
       case ScriptAnswer::Kind::Letter: {
         const int n = static_cast<int>(std::string(PointNameOrder).find(static_cast<char>(a.number))) + 1;
