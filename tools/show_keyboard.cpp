@@ -121,7 +121,7 @@ int main(int argc, char* argv[]) {
   if (paletteMode) {
     clpanel.ClpanelMode = static_cast<PaletteMode>(paletteMode);
     if (paletteMode >= 7 && paletteMode <= 12) ShowFigureNumberPicker(0);
-    else MarkUsedPointNames(paletteMode == 3 ? 1 : 3, 0, doc.EntryCount);
+    else MarkUsedPointNames(paletteMode == 3 ? PointMarks::FreeNames : PointMarks::Points, 0, doc.EntryCount);
     if (grab) {
       Tclpanel panel;
       panel.Prepare();

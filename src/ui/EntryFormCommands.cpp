@@ -71,7 +71,7 @@ void EntryFormController::ChangePointLetter() {
   Tfuncprop& e = Entry();
   if (e.kind != kKindPoint || e.subkind == kPointSequence) return;
   const int old = e.letter;
-  MarkUsedPointNames(1, old, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::FreeNames, old, doc.EntryCount);
   AskPalette(PaletteMode::PointName, old);
   const int chosen = clpanel.ClpanelResult;
   if (uiFlags.InputCancelled || chosen < 1 || chosen > kMaxPoints || chosen == old) return;

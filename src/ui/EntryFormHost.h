@@ -15,7 +15,7 @@ class EntryFormHost {
   virtual int NavigatorWidth() { return 0; }
   // Tlpnavi.DeleteEntry(entry, action): the entry window's delete button, with the action
   // of the entry's own row (rowaction::CorrectPlane or CorrectSpace).
-  virtual void DeleteEntry(int entry, int mode) {}
+  virtual void DeleteEntry(int entry, int action) {}
   // Tlpnavi.UpdateMenuState(enable): the navigator's menus off while the window is open.
   virtual void UpdateMenuState(bool enable) {}
   // The navigator's File menu.

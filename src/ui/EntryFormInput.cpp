@@ -303,11 +303,11 @@ bool EntryFormController::EditSequencePoint(const EntryFieldSpec& spec) {
 void EntryFormController::MarkPointsFor(const EntryFieldSpec& spec, EntryField field) {
   const Tfuncprop& e = Entry();
   if (e.kind == kKindPoint) {
-    MarkUsedPointNames(2, 0, EditedEntryIndex - 1);
+    MarkUsedPointNames(PointMarks::PointsNotLists, 0, EditedEntryIndex - 1);
   } else if (Space() && e.kind == kKindFigure && e.subkind == kGeodesic && field == F::Equ2) {
     CountPointsOnCircle(static_cast<int>(rtl::StrToIntDef(rtl::Trim(e.texts[0]), 0)), true);
   } else {
-    MarkUsedPointNames(2, 0, doc.EntryCount);
+    MarkUsedPointNames(PointMarks::PointsNotLists, 0, doc.EntryCount);
   }
 }
 
@@ -350,7 +350,7 @@ bool EntryFormController::PickPointLetter(char& letter) {
 
 bool EntryFormController::EditLetterList(const EntryFieldSpec& spec, EntryRow row) {
   Tfuncprop& e = Entry();
-  MarkUsedPointNames(3, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::Points, 0, doc.EntryCount);
   std::string text;
   view_.Row(row).texts[0].clear();
   for (;;) {
@@ -378,7 +378,7 @@ bool EntryFormController::EditLetterList(const EntryFieldSpec& spec, EntryRow ro
 
 bool EntryFormController::PickFigurePoint(int entry, int slot) {
   Tfuncprop& e = doc.FigureTable[entry];
-  MarkUsedPointNames(2, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::PointsNotLists, 0, doc.EntryCount);
   // The two ends of a figure are two points.
   if (FieldSpecFor(e, Space(), F::Equ2, 1).source == FieldSource::FigurePoint)
     clpanel.SetPointAvailable(slot == 1 ? e.letter2 : e.letter, false);

@@ -281,16 +281,17 @@ void PaletteModel::Cancel() {
   if (ClpanelMode > M::KeyboardPoint) uiFlags.InputCancelled = 1;
 }
 
-void MarkUsedPointNames(int mode, int keep, int count) {
+void MarkUsedPointNames(PointMarks marks, int keep, int count) {
   PaletteModel& p = clpanel;
   const bool keptAvailable = p.PointAvailable(keep);
-  for (int n = 1; n <= kMaxPoints; ++n) p.SetPointAvailable(n, mode == 1);
+  const bool freeNames = marks == PointMarks::FreeNames;
+  for (int n = 1; n <= kMaxPoints; ++n) p.SetPointAvailable(n, freeNames);
   const int last = std::min<int>(count, doc.EntryCount);
   for (int e = 1; e <= last; ++e) {
     const Tfuncprop& entry = doc.FigureTable[e];
     if (entry.kind != kKindPoint || entry.letter < 1 || entry.letter > kMaxPoints) continue;
     const bool sequence = doc.PointSequences[entry.letter].size() >= 2;
-    p.SetPointAvailable(entry.letter, mode != 1 && !(mode == 2 && sequence));
+    p.SetPointAvailable(entry.letter, !freeNames && !(marks == PointMarks::PointsNotLists && sequence));
   }
   if (keep >= 1 && keep <= kMaxPoints) p.SetPointAvailable(keep, keptAvailable);
 }

@@ -33,6 +33,13 @@ enum class PaletteMode : std::uint8_t {
   ToolsWithBezier = 52,  // the Bézier curve in the plane too
 };
 
+// Which letters the picker offers.
+enum class PointMarks : std::uint8_t {
+  FreeNames = 1,       // naming a new point: every letter but those of the points
+  PointsNotLists = 2,  // choosing an existing point that is not a point sequence
+  Points = 3,          // choosing an existing point
+};
+
 // The order in which the picker shows the letters; PointNameOrder is the order in which
 // they are handed out.
 inline constexpr char PointDisplayOrder[] = "ABCDEFGHIJKLMNOPQRSTUVWYZX ";
@@ -107,7 +114,7 @@ class PaletteModel {
   bool PointAvailable(int n) const;
 
  private:
-  friend void MarkUsedPointNames(int mode, int keep, int count);
+  friend void MarkUsedPointNames(PointMarks marks, int keep, int count);
   friend int CountPointsOnCircle(int figure, bool mark);
   friend void ShowFigureNumberPicker(int current);
 
@@ -123,10 +130,9 @@ class PaletteModel {
 
 extern PaletteModel clpanel;
 
-// mode 1 (naming a new point): every letter available but those of the points among the
-// first `count` entries; modes 2 and 3 (choosing an existing point): only those, and in
-// mode 2 not the point sequences. The letter `keep` (a point number) stays as it was.
-void MarkUsedPointNames(int mode, int keep, int count);
+// The letters offered as `marks` says, counting the points among the first `count`
+// entries. The letter `keep` (a point number) stays as it was.
+void MarkUsedPointNames(PointMarks marks, int keep, int count);
 // Points on the circle (a sphere in space) that is figure number `figure` (counted among
 // the figures): those whose point lies within 1e-5 of the radius from the centre. With
 // `mark` they become the only available letters. 0 for a figure of another type.

@@ -103,7 +103,7 @@ void ShowClpanelPlaced(const std::function<QPoint(QSize size)>& place) {
 }
 
 int PickNewPointName(int preset, const std::function<QPoint(QSize size)>& place) {
-  MarkUsedPointNames(1, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::FreeNames, 0, doc.EntryCount);
   clpanel.ClpanelMode = PaletteMode::PointName;
   clpanel.ClpanelResult = static_cast<std::uint8_t>(preset);
   {

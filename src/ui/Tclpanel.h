@@ -1,6 +1,6 @@
 #pragma once
 // The palette window ("点の指定" …): point-name picker, numbered figure picker and figure-tool palette
-// over the program-wide PaletteModel `clpanel`. Modal for every mode but 1; in mode 1 it is
+// over the program-wide PaletteModel `clpanel`. Modal for every mode but KeyboardPoint, where it is
 // a tool window of the formula keyboard, handing each picked letter to `letterPicked`.
 #include <QDialog>
 #include <QPoint>

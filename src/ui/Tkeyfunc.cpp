@@ -194,7 +194,7 @@ void Tkeyfunc::OpenPointPicker() {
   // The letters the formula may name: the existing points.
   clpanel.ClpanelMode = PaletteMode::KeyboardPoint;
   clpanel.FrameColor = kPointInputFrame;
-  MarkUsedPointNames(3, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::Points, 0, doc.EntryCount);
   picker_->Prepare();
   platform::PlaceOnScreen(*picker_, [this](QSize picker) {
     return PointPickerCorner(frameGeometry(), QRect(edit_->mapToGlobal(QPoint(0, 0)), edit_->size()), picker,

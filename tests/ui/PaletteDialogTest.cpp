@@ -36,7 +36,7 @@ class PaletteDialogTest : public UiStateTest {
 };
 
 TEST_F(PaletteDialogTest, NamingAPointReturnsItsLetter) {
-  MarkUsedPointNames(1, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::FreeNames, 0, doc.EntryCount);
   clpanel.ClpanelMode = PaletteMode::PointName;
   WhenModal<Tclpanel>([](Tclpanel& w) {
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("点の名前の設定"));
@@ -52,7 +52,7 @@ TEST_F(PaletteDialogTest, NamingAPointReturnsItsLetter) {
 }
 
 TEST_F(PaletteDialogTest, TheTitleBarCancelsAndLeavesNoResult) {
-  MarkUsedPointNames(3, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::Points, 0, doc.EntryCount);
   clpanel.ClpanelMode = PaletteMode::FigurePoint;
   clpanel.ClpanelResult = static_cast<uint8_t>(Point('B'));  // from an earlier pick
   WhenModal<Tclpanel>([](Tclpanel& w) { w.close(); });

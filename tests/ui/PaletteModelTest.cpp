@@ -100,16 +100,16 @@ TEST_F(PaletteModelTest, ButtonRectanglesAndTheirEdges) {
 TEST_F(PaletteModelTest, MarkUsedPointNamesOffersNewOrExistingPoints) {
   AddPoint('A');
   AddPoint('B', {{0, 0}, {1, 1}});  // a point sequence
-  MarkUsedPointNames(1, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::FreeNames, 0, doc.EntryCount);
   EXPECT_EQ(AvailableLetters(), "CDEFGHIJKLMNOPQRSTUVWYZ");
-  MarkUsedPointNames(2, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::PointsNotLists, 0, doc.EntryCount);
   EXPECT_EQ(AvailableLetters(), "A");
-  MarkUsedPointNames(3, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::Points, 0, doc.EntryCount);
   EXPECT_EQ(AvailableLetters(), "AB");
-  MarkUsedPointNames(3, 0, 1);  // only the first entry counts
+  MarkUsedPointNames(PointMarks::Points, 0, 1);  // only the first entry counts
   EXPECT_EQ(AvailableLetters(), "A");
   // The kept letter stays as it was: C unavailable from before, A available from before.
-  MarkUsedPointNames(1, Point('A'), doc.EntryCount);
+  MarkUsedPointNames(PointMarks::FreeNames, Point('A'), doc.EntryCount);
   EXPECT_EQ(AvailableLetters(), "ACDEFGHIJKLMNOPQRSTUVWYZ");
 }
 
@@ -119,20 +119,20 @@ TEST_F(PaletteModelTest, EachModeHandsBackItsResult) {
   AddPoint('F');
   struct Row {
     PaletteMode mode;
-    int markMode;  // MarkUsedPointNames mode before showing
+    PointMarks marks;  // offered before showing
     char click;
     PaletteModel::Outcome outcome;
     int result;
   } rows[] = {
-      {M::PointName, 1, 'C', PaletteModel::Outcome::Close, Point('C')},    // naming a new point
-      {M::PointName, 1, 'A', PaletteModel::Outcome::None, 0},              // A is taken
-      {M::FigurePoint, 3, 'F', PaletteModel::Outcome::Close, Point('F')},  // a circle's centre
-      {M::Point, 2, 'B', PaletteModel::Outcome::Close, Point('B')},
-      {M::ListPoint, 3, 'A', PaletteModel::Outcome::Close, Point('A')},
-      {M::KeyboardPoint, 3, 'B', PaletteModel::Outcome::InsertLetter, 0},  // the keyboard's point input
+      {M::PointName, PointMarks::FreeNames, 'C', PaletteModel::Outcome::Close, Point('C')},    // naming a new point
+      {M::PointName, PointMarks::FreeNames, 'A', PaletteModel::Outcome::None, 0},              // A is taken
+      {M::FigurePoint, PointMarks::Points, 'F', PaletteModel::Outcome::Close, Point('F')},  // a circle's centre
+      {M::Point, PointMarks::PointsNotLists, 'B', PaletteModel::Outcome::Close, Point('B')},
+      {M::ListPoint, PointMarks::Points, 'A', PaletteModel::Outcome::Close, Point('A')},
+      {M::KeyboardPoint, PointMarks::Points, 'B', PaletteModel::Outcome::InsertLetter, 0},  // the keyboard's point input
   };
   for (const Row& r : rows) {
-    MarkUsedPointNames(r.markMode, 0, doc.EntryCount);
+    MarkUsedPointNames(r.marks, 0, doc.EntryCount);
     ShowMode(r.mode);
     const int button = static_cast<int>(std::string(PointDisplayOrder).find(r.click)) + 1;
     EXPECT_EQ(Click(button), r.outcome) << static_cast<int>(r.mode) << r.click;
@@ -148,7 +148,7 @@ TEST_F(PaletteModelTest, EachModeHandsBackItsResult) {
 
 TEST_F(PaletteModelTest, PressedLookOnlyWhereTheModeHasIt) {
   AddPoint('A');
-  MarkUsedPointNames(3, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::Points, 0, doc.EntryCount);
   const gfx::Point a = Centre(LetterButtonRect(1));
   ShowMode(M::FigurePoint);
   EXPECT_EQ(clpanel.MouseDown(a.x, a.y), PaletteModel::Outcome::Redraw);
@@ -162,7 +162,7 @@ TEST_F(PaletteModelTest, PressedLookOnlyWhereTheModeHasIt) {
 
 TEST_F(PaletteModelTest, NoStaleResultAndCancelPaths) {
   AddPoint('A');
-  MarkUsedPointNames(1, 0, doc.EntryCount);
+  MarkUsedPointNames(PointMarks::FreeNames, 0, doc.EntryCount);
   clpanel.ClpanelResult = static_cast<uint8_t>(Point('A'));  // the entry's own letter preset
   ShowMode(M::PointName);
   EXPECT_TRUE(clpanel.PointAvailable(Point('A')));  // offered again
