@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MedianTimeReporter : public benchmark::ConsoleReporter {
@@ -25,3 +26,12 @@ class MedianTimeReporter : public benchmark::ConsoleReporter {
   // Per iteration, in the time unit of the benchmark.
   std::map<std::string, double> times;
 };
+
+// A benchmark timed in milliseconds over three repetitions, for the reporter's median.
+template <class... Args>
+benchmark::internal::Benchmark* RegisterMillisecondRow(const std::string& name, Args&&... args) {
+  return benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(3)
+      ->DisplayAggregatesOnly();
+}

@@ -81,14 +81,8 @@ std::string Name(const char* row, const char* kind) { return std::string(row) + 
 
 int main(int argc, char** argv) {
   for (const Row& row : rows) {
-    benchmark::RegisterBenchmark(Name(row.name, "defined").c_str(), row.run, DefinedFactor)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(3)
-        ->DisplayAggregatesOnly();
-    benchmark::RegisterBenchmark(Name(row.name, "half-undefined").c_str(), row.run, HalfUndefinedFactor)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(3)
-        ->DisplayAggregatesOnly();
+    RegisterMillisecondRow(Name(row.name, "defined"), row.run, DefinedFactor);
+    RegisterMillisecondRow(Name(row.name, "half-undefined"), row.run, HalfUndefinedFactor);
   }
   benchmark::Initialize(&argc, argv);
   MedianTimeReporter reporter;

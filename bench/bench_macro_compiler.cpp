@@ -61,18 +61,9 @@ void Compile(benchmark::State& state, std::vector<std::string> (*source)()) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::RegisterBenchmark("one-procedure", Compile, OneLongProcedure)
-      ->Unit(benchmark::kMillisecond)
-      ->Repetitions(3)
-      ->DisplayAggregatesOnly();
-  benchmark::RegisterBenchmark("procedures", Compile, ManyProcedures)
-      ->Unit(benchmark::kMillisecond)
-      ->Repetitions(3)
-      ->DisplayAggregatesOnly();
-  benchmark::RegisterBenchmark("calls", Compile, ProceduresCallingTheOneBefore)
-      ->Unit(benchmark::kMillisecond)
-      ->Repetitions(3)
-      ->DisplayAggregatesOnly();
+  RegisterMillisecondRow("one-procedure", Compile, OneLongProcedure);
+  RegisterMillisecondRow("procedures", Compile, ManyProcedures);
+  RegisterMillisecondRow("calls", Compile, ProceduresCallingTheOneBefore);
   benchmark::Initialize(&argc, argv);
   MedianTimeReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
