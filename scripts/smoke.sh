@@ -9,7 +9,7 @@ shot=${2:-}
 demo="$(dirname "$program")/demo/parameter.lpw"
 display=":$((90 + RANDOM % 100))"
 export DISPLAY=$display
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 sleep 1
@@ -30,14 +30,18 @@ start() {
 }
 
 # Waits up to $1 seconds for the program to end; its exit status in $status (137 when it
-# had to be killed).
+# had to be killed). It polls rather than arming a killer in the background: a background
+# subshell signalled right after it was forked can run this script's EXIT trap, which
+# takes the display down with it.
 await_end() {
-  (sleep "$1"; kill -9 $pid 2>/dev/null) &
-  local guard=$!
+  local tenths=$(($1 * 10))
+  while [ $tenths -gt 0 ] && kill -0 $pid 2>/dev/null; do
+    sleep 0.1
+    tenths=$((tenths - 1))
+  done
+  kill -9 $pid 2>/dev/null || true
   status=0
   wait $pid || status=$?
-  kill $guard 2>/dev/null || true
-  wait $guard 2>/dev/null || true
 }
 
 # Top-left corner of the window titled $1 into $x, $y.

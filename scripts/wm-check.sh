@@ -9,7 +9,7 @@ demo="$(dirname "$program")/demo"
 command -v openbox >/dev/null || { echo "openbox is needed (scripts/setup.sh installs it)" >&2; exit 1; }
 display=${LP_CHECK_DISPLAY:-":$((90 + RANDOM % 100))"}
 export DISPLAY=$display
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 pid=""
 wm=""
