@@ -7,24 +7,11 @@ set -euo pipefail
 program=$1
 shot=${2:-}
 demo="$(dirname "$program")/demo/parameter.lpw"
-display=":$((90 + RANDOM % 100))"
-export DISPLAY=$display
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-log=$(mktemp)
+. "$(dirname "$0")/virtual-display.sh"
 
-fail() {
-  echo "$1" >&2
-  cat "$log" >&2
-  exit 1
-}
-
-# Starts the program with the arguments given; its id in $pid.
+# Starts the program with the arguments given and checks it is still running a moment later.
 start() {
-  "$program" "$@" >"$log" 2>&1 &
-  pid=$!
+  launch "$@"
   sleep 3
   kill -0 $pid 2>/dev/null || fail "the program ended early:"
 }
@@ -46,17 +33,13 @@ await_end() {
 
 # Top-left corner of the window titled $1 into $x, $y.
 corner() {
-  local id
-  id=$(xdotool search --onlyvisible --name "$1" | head -1)
-  [ -n "$id" ] || fail "no window \"$1\""
-  eval "$(xdotool getwindowgeometry --shell "$id")"
+  eval "$(xdotool getwindowgeometry --shell "$(window "$1")")"
   x=$X y=$Y
 }
 
 start
 [ -n "$shot" ] && import -window root "$shot"
-kill $pid
-wait $pid 2>/dev/null || true
+stop
 echo "-- the program ran on a virtual display"
 
 start "$demo"

@@ -7,48 +7,10 @@ set -euo pipefail
 program=$1
 demo="$(dirname "$program")/demo"
 command -v openbox >/dev/null || { echo "openbox is needed (scripts/setup.sh installs it)" >&2; exit 1; }
-display=${LP_CHECK_DISPLAY:-":$((90 + RANDOM % 100))"}
-export DISPLAY=$display
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-pid=""
-wm=""
-trap 'kill $pid $wm 2>/dev/null || true; sleep 0.5; kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
+. "$(dirname "$0")/virtual-display.sh"
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
-log=$(mktemp)
-
-fail() {
-  echo "$1" >&2
-  cat "$log" >&2
-  exit 1
-}
-
-start() {
-  "$program" "$@" >"$log" 2>&1 &
-  pid=$!
-}
-
-stop() {
-  kill $pid 2>/dev/null || true
-  wait $pid 2>/dev/null || true
-  pid=""
-}
-
-# The id of the visible window named $1, waited for up to 30 s (a slow machine starts late).
-window() {
-  local id="" i
-  for i in $(seq 60); do
-    kill -0 $pid 2>/dev/null || fail "the program ended early:"
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && break
-    sleep 0.5
-  done
-  [ -n "$id" ] || fail "no window \"$1\""
-  echo "$id"
-}
 
 # Runs the check $1 until it holds, for up to 10 s: the window manager frames and places
 # windows in its own time.
@@ -88,7 +50,7 @@ stacked() {
   echo -1
 }
 
-start "$demo/integral.lpw"
+launch "$demo/integral.lpw"
 graphWindow=$(window "integral.lpw")
 calculusWindow=$(window "定積分・基本定理")
 placed() {
@@ -102,7 +64,7 @@ eventually placed ||
 stop
 echo "-- a calculus window is placed by its frame"
 
-start
+launch
 client "$(window "Lumenplotter navi")"
 sleep 2  # the start-up job done and the splash gone
 xdotool mousemove $((x + 297)) $((y + 32)) click 1  # "印"
