@@ -13,6 +13,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/Screen.h"
 #include "platform/Timer.h"
+#include "platform/WindowGroup.h"
 #include "png/VexPNG.h"
 #include "ui/ProgramWindows.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(platform::ProgramIcon());
   QApplication::setQuitOnLastWindowClosed(false);
   platform::InstallQtJapanese(app);
+  platform::GroupProgramWindows();
   RegisterVexPNG();  // picture loading by extension accepts ".png"
   Timer1().SetBackend(std::make_unique<platform::QtTimerBackend>());
 

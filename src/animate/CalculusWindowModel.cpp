@@ -172,6 +172,8 @@ void CalculusWindowModel::FormShow() {
   if (!restored) {
     timer_.SetInterval(kFastInterval);
     timer_.Arm(set_ == CalculusSet::MeanRate ? job::MeanRateInput : job::CalculusInput);
+  } else {
+    timer_.SetEnabled(false);  // the animation waits for Start, whatever the timer was doing
   }
   started = 1;
   TextShown = TextShownFlag(set_) != 0;

@@ -198,3 +198,5 @@ void OpenTangentNavi(QWidget* owner, bool fromFile) {
 void CloseTangentNavi() {
   if (window && window->isVisible()) window->close();
 }
+
+Tdtangent* OpenTangentWindow() { return window && window->isVisible() ? window.data() : nullptr; }

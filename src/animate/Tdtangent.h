@@ -63,3 +63,5 @@ class Tdtangent : public QWidget, private ModelView {
 void OpenTangentNavi(QWidget* owner, bool fromFile = false);
 // Closes the window while it is open.
 void CloseTangentNavi();
+// The window while it is open, else null.
+Tdtangent* OpenTangentWindow();

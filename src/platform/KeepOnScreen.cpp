@@ -158,7 +158,10 @@ ScreenRect KeptInside(const ScreenRect& window, const ScreenRect& area) {
 }
 
 void PlaceOnScreen(QWidget& window, const FrameCorner& corner) {
-  if (!MoveInside(window, corner)) PlaceWhenFramed::For(window).SetCorner(corner);
+  if (!MoveInside(window, corner))
+    PlaceWhenFramed::For(window).SetCorner(corner);
+  else if (PlaceWhenFramed* pending = PlaceWhenFramed::Of(window))
+    pending->SetCorner(corner);  // the frame got known before the check: this placement wins
 }
 
 void PlaceOnScreen(QWidget& window, int left, int top) {

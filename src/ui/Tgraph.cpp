@@ -15,6 +15,7 @@
 #include "formula/TableServices.h"
 #include "io/EquationFileCommands.h"
 #include "platform/Dialogs.h"
+#include "platform/KeepOnScreen.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Runtime.h"
 #include "platform/Sjis.h"
@@ -148,19 +149,24 @@ void Tgraph::showEvent(QShowEvent* event) {
 void Tgraph::FormShow() {
   Timer1().Arm(job::Startup);
   ShowLineWidthButton();
-  // Now that the window has its frame, the navigator takes the rest of the pair's width;
-  // its frame is taken to be as wide as this one's.
-  const int frame = frameGeometry().width() - width();
-  navigator_.SetNavigatorWidth(PairWidth(screen_.geometry()) - frameGeometry().width() - frame);
-  const TPairPlacement p =
-      FirstPlacement(screen_.geometry(), screen_.workArea(), frameGeometry().width(), navigator_.width() + frame);
-  move(p.graph.left, p.graph.top);
-  navigator_.move(p.navigator.left, p.navigator.top);
-  navigator_.DockLeft = p.navigator.left;
-  navigator_.DockTop = p.navigator.top;
+  // By the frames, placed again once the window manager has framed this window.
+  platform::PlaceOnScreen(*this, [this](QSize frame) { return PlacePair(frame); });
   navigator_.show();
   // The new document's picture: grid and axes.
   RedrawAll();
+}
+
+QPoint Tgraph::PlacePair(QSize frame) {
+  // The navigator takes the rest of the pair's width; its frame is taken to be as wide as
+  // this one's.
+  const int border = frame.width() - width();
+  navigator_.SetNavigatorWidth(PairWidth(screen_.geometry()) - frame.width() - border);
+  const TPairPlacement p =
+      FirstPlacement(screen_.geometry(), screen_.workArea(), frame.width(), navigator_.width() + border);
+  navigator_.DockLeft = p.navigator.left;
+  navigator_.DockTop = p.navigator.top;
+  platform::PlaceOnScreen(navigator_, p.navigator.left, p.navigator.top);
+  return {p.graph.left, p.graph.top};
 }
 
 void Tgraph::ContinueStartup(const std::vector<std::string>& arguments) {

@@ -180,6 +180,9 @@ class Tgraph : public QWidget, private GraphMouseHost {
 
   void FormCreate();
   void FormShow();
+  // The first placement of the pair for this window's frame size: the navigator placed,
+  // this window's frame corner returned.
+  QPoint PlacePair(QSize frame);
   void FormResize();
   void LayoutParts();
   // A client size the program sets itself: the resize it causes recomputes nothing.

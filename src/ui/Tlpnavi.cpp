@@ -20,6 +20,7 @@
 #include "formula/Records.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
+#include "platform/KeepOnScreen.h"
 #include "platform/Sjis.h"
 #include "render/RedrawPipeline.h"
 #include "render/SpaceScene.h"
@@ -200,7 +201,7 @@ void Tlpnavi::SetCalculusMenuEnabled(bool enable) {
 }
 
 void Tlpnavi::SyncMenuState() {
-  difMenu_->setEnabled(model_.CalculusMenuEnabled && documentCommandsEnabled_);
+  difMenu_->setEnabled(model_.CalculusMenuEnabled && documentCommandsEnabled_ && editingEnabled_);
   QToolButton* interval = buttons_.at("intervalBT");
   if (interval->isHidden() == model_.IntervalButtonShown) {
     interval->setVisible(model_.IntervalButtonShown);
@@ -231,8 +232,10 @@ void Tlpnavi::closeEvent(QCloseEvent* event) {
 }
 
 void Tlpnavi::DockNavigator() {
-  move(DockLeft, DockTop);
-  graph_->move(graph_->x(), DockTop);
+  platform::PlaceOnScreen(*this, DockLeft, DockTop);
+  // Left alone while the graph window waits for its frame to be placed with this one.
+  const QPoint graphFrame = platform::FrameTopLeft(*graph_);
+  if (graphFrame.y() != DockTop) platform::PlaceOnScreen(*graph_, graphFrame.x(), DockTop);
 }
 
 void Tlpnavi::GraphLeftOfNavigator() {
@@ -253,23 +256,25 @@ void Tlpnavi::ToolBar1DblClick() {
 }
 
 void Tlpnavi::EnableNavigatorText(bool enable) {
-  textEnabled_ = enable;
-  SyncTextEnabled();
-}
-
-void Tlpnavi::SyncTextEnabled() {
-  const bool enabled = textEnabled_ && documentCommandsEnabled_;
-  text_->setEnabled(enabled);
-  flabel_->setEnabled(enabled);
+  editingEnabled_ = enable;
+  SyncCommands();
 }
 
 void Tlpnavi::SetDocumentCommandsEnabled(bool enabled) {
   documentCommandsEnabled_ = enabled;
+  SyncCommands();
+}
+
+// A macro drives the parameter panel, so its button stays while a macro runs.
+void Tlpnavi::SyncCommands() {
+  const bool enabled = editingEnabled_ && documentCommandsEnabled_;
   for (const char* name : {"alldelete", "equloadbt", "dimention", "intervalBT", "labelenter", "loadpicture"})
     buttons_.at(name)->setEnabled(enabled);
   for (const char* name : {"dimtran1", "equationLoad", "demoload", "Label2", "zahyou"})
     menuItems_.at(name)->setEnabled(enabled);
-  SyncTextEnabled();
+  buttons_.at("paraBT")->setEnabled(editingEnabled_);
+  text_->setEnabled(enabled);
+  flabel_->setEnabled(enabled);
   SyncMenuState();
 }
 

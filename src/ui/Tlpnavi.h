@@ -61,7 +61,8 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   void DeleteEntry(int entry, std::uint8_t action) { model_.DeleteEntry(entry, action); }
   void UpdateMenuState(int enable);
   void SetCalculusMenuEnabled(bool enable);
-  // The list images take no clicks while a calculus animation runs.
+  // While a calculus or tangent window works on the document: the rows, the document
+  // commands (below), the calculus menu and the parameter button are disabled.
   void EnableNavigatorText(bool enable);
   // While a macro runs: the rows, the commands that replace or reset the document
   // ("新", "開", "DEMOを開く", the plane/space switch), the calculus menu and the other
@@ -168,7 +169,7 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   void SetHover(int entry);
   void StatusBarClick(int x);
   void SyncMenuState();
-  void SyncTextEnabled();
+  void SyncCommands();
   // TlpnaviMenus.cpp
   void BuildMenus();
   void BuildToolPanel();
@@ -202,7 +203,7 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   NavigatorModel model_;
   std::unique_ptr<Tgraph> graph_;
   bool memoLoading_ = false;
-  bool textEnabled_ = true;              // by the calculus animations
+  bool editingEnabled_ = true;           // off while an animation window is open
   bool documentCommandsEnabled_ = true;  // off while a macro runs
 };
 

@@ -15,6 +15,7 @@
 #include "animate/CalculusWindows.h"
 #include "animate/MacroRuns.h"
 #include "animate/Tdtangent.h"
+#include "animate/Tintegnavi.h"
 #include "animate/TimerJobs.h"
 #include "formula/DocumentState.h"
 #include "formula/FigureClassify.h"
@@ -263,6 +264,13 @@ void Tlpnavi::CalculusItemClick(int item) {
   const std::function<void()> windows[] = {OpenMeanRateNavi, [this] { OpenTangentNavi(graph_.get()); },
                                            OpenRiemannSumNavi, OpenIntegralTheoremNavi};
   if (uiFlags.SubFormOpen || item < 0 || item > 3) return;
+  // An open animation window works on the document as it is: it is only brought forward.
+  QWidget* open = CalculusWindowOpen() ? static_cast<QWidget*>(CalculusWindow()) : OpenTangentWindow();
+  if (open) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
   Timer1().SetEnabled(false);
   modes.CalculusActive = 1;
   windows[item]();

@@ -91,12 +91,13 @@ TEST_F(ProgramWindowsTest, StartUpCreatesTheWindowsInOrderAndSizesThemBesideEach
   windows->Show();
   QApplication::processEvents();
   EXPECT_TRUE(lpnavi->isVisible());
-  // Side by side, the pair as wide as the screen (frames included).
+  // Side by side by their frames, the pair as wide as the screen; each kept inside the
+  // test's smaller Qt screen.
   const QRect g = graph->frameGeometry(), n = lpnavi->frameGeometry();
   EXPECT_EQ(g.topLeft(), QPoint(0, 0));
-  EXPECT_EQ(n.topLeft(), QPoint(g.right() + 1, 0));
-  EXPECT_EQ(n.right() + 1, 1280);
-  EXPECT_EQ(lpnavi->DockLeft, n.left());
+  EXPECT_EQ(lpnavi->DockLeft, g.right() + 1);
+  EXPECT_EQ(n.topLeft(), PlacedOnTestScreen(*lpnavi, QPoint(lpnavi->DockLeft, 0)));
+  EXPECT_EQ(g.width() + n.width(), 1280);
   EXPECT_EQ(Timer1().JobCode, job::Startup);
   EXPECT_TRUE(Timer1().Enabled());
   // The new document is drawn: grid and axes.
@@ -424,12 +425,14 @@ TEST_F(ProgramWindowsTest, TheDockingClicksPutTheWindowsSideBySide) {
   lpnavi->move(500, 300);
   graph->move(100, 50);
   lpnavi->ToolBar1Click();
-  EXPECT_EQ(lpnavi->pos(), QPoint(lpnavi->DockLeft, 0));
-  EXPECT_EQ(graph->frameGeometry().right() + 1, lpnavi->DockLeft);
+  EXPECT_EQ(lpnavi->pos(), PlacedOnTestScreen(*lpnavi, QPoint(lpnavi->DockLeft, 0)));
+  // Directly left of the navigator, or at the screen's left edge when the graph is wider.
+  const auto leftOfNavigator = [&] { return QPoint(std::max(0, lpnavi->x() - graph->frameGeometry().width()), 0); };
+  EXPECT_EQ(graph->pos(), leftOfNavigator());
   QTest::mouseDClick(lpnavi->StatusBar(), Qt::LeftButton, {}, QPoint(10, 5));
   QApplication::processEvents();
   EXPECT_EQ(graph->size(), QSize(914, 960));
-  EXPECT_EQ(graph->frameGeometry().right() + 1, lpnavi->DockLeft);
+  EXPECT_EQ(graph->pos(), leftOfNavigator());
 }
 
 TEST_F(ProgramWindowsTest, AFunctionTypedInTheEntryWindowIsDrawn) {
