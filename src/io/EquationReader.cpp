@@ -43,9 +43,11 @@ void ReadBackground(LineReader& in, const EquationReadContext& c) {
 void ReadFormSize(LineReader& in, const EquationReadContext& c) {
   const std::string h = in.TakeText(), increment = in.TakeText();
   Extended hValue, incrementValue;
-  if (c.version >= kVersion && rtl::TryStrToFloat(h, hValue) &&
-      rtl::TryStrToFloat(increment, incrementValue) && std::isfinite(hValue) &&
-      std::isfinite(incrementValue) && std::fabs(hValue) <= std::numeric_limits<float>::max()) {
+  if (c.version < kVersion || !rtl::TryStrToFloat(h, hValue) || !rtl::TryStrToFloat(increment, incrementValue))
+    return;
+  hValue = SingleOfWritten(hValue);
+  if (std::isfinite(hValue) && std::isfinite(incrementValue) &&
+      std::fabs(hValue) <= std::numeric_limits<float>::max()) {
     SetCell('h', hValue);
     doc.ParameterIncrements[12] = incrementValue;
   }
@@ -439,7 +441,9 @@ void ReadAfterImageHistory(LineReader& in, const EquationReadContext& c) {
         TValueNode* tail = nullptr;
         do {
           const int32_t code = TakeValueCode(in);
-          AppendValueNode(tail, code, in.TakeFloat());
+          const Extended value = in.TakeFloat();
+          const bool cell = SlotOfLetter(LetterOfChangeCode(code)).home == VariableHome::Cell;
+          AppendValueNode(tail, code, cell ? SingleOfWritten(value) : value);
         } while (!in.TakeKey(kLE));
         if (in.TakeKey(kVS)) {
           TVisibilityChange** end = &settings.VisibilityChangeList;

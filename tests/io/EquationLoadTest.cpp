@@ -88,6 +88,7 @@ TEST_F(EquationLoadTest, CountsIndexesAndCodesOutsideTheirTablesStopTheLoad) {
       {"window mode", {"graphmode"}, 1, "4"},
       {"step item", {"syousai"}, 1, "5"},
       {"parameter beyond single precision", {"pq"}, 1, "1E39"},
+      {"parameter just beyond the largest the writer writes", {"pq"}, 1, "3.4028234663853E38"},
       {"coordinate system", {"ckind"}, 1, "5"},
   };
   for (const LineEdit& c : cases) {

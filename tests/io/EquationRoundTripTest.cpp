@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 
 #include "FakeFileHost.h"
@@ -76,6 +77,33 @@ TEST_F(EquationRoundTripTest, EveryStartingModeKeepsItsState) {
     ASSERT_TRUE(LoadEquationFileBytes(kName, first).ok);
     EXPECT_EQ(WriteEquationFile(mode), first);
   }
+}
+
+// The writer's 15 digits round the single-precision extremes away from zero; the reader
+// takes that image back as the value it was written from, in the parameter lines and in
+// an after-image snapshot.
+TEST_F(EquationRoundTripTest, SinglePrecisionParametersAtTheirExtremes) {
+  for (const char letter : {'a', 'b', 'c', 'd', 'p', 'q', 'r', 'o', 'k', 's', 'h', 'm', 'n'}) {
+    for (const float value : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()}) {
+      SCOPED_TRACE(std::string(1, letter) + (value < 0 ? " -FLT_MAX" : " FLT_MAX"));
+      ResetProgramStateForTest();
+      doc.GraphWidth = doc.GraphHeight = 400;
+      WriteVariable(doc.VariableValues, letter, value);
+      TValueNode* tail = nullptr;
+      AppendValueNode(tail, ChangeCodeOfLetter(letter), ReadVariable(doc.VariableValues, letter));
+      settings.AfterImageHistory = PushAfterImage(settings.AfterImageHistory, 0);
+      const std::string file = WriteEquationFile(kStartAfterImages);
+      ResetProgramStateForTest();
+      const EquationFileResult result = LoadEquationFileBytes(kName, file);
+      ASSERT_TRUE(result.ok) << result.message;
+      EXPECT_EQ(ReadVariable(doc.VariableValues, letter), value);
+      ASSERT_NE(settings.AfterImageHistory, nullptr);
+      ASSERT_NE(settings.AfterImageHistory->values, nullptr);
+      EXPECT_EQ(settings.AfterImageHistory->values->value, value);
+      EXPECT_EQ(WriteEquationFile(kStartAfterImages), file);
+    }
+  }
+  ResetProgramStateForTest();
 }
 
 // A division count outside the Riemann window's range is brought into it, and the rest of
