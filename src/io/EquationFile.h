@@ -105,6 +105,10 @@ class LineReader {
   size_t RemainingLines() const { return AtEnd() ? 0 : lines_.size() - index_; }
 
   bool IsKey(std::string_view key) const { return !AtEnd() && lines_[index_] == key; }
+  // The line `count` lines after the current one; empty beyond the end of the file.
+  std::string_view Ahead(size_t count) const {
+    return count < RemainingLines() ? lines_[index_ + count] : std::string_view();
+  }
   bool TakeKey(std::string_view key);
   std::string TakeText();
   void Skip(size_t count = 1);

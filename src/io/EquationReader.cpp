@@ -244,6 +244,16 @@ void ReadSpaceEntry(LineReader& in, const EquationReadContext& c, Tfuncprop& e) 
   }
 }
 
+// The key of a hidden boundary, written for every kind with the option. A curve's step
+// text after it may be spelt like it: the key has the step text and the arrow switch
+// after it, a step text only the switch.
+bool TakeBoundaryKey(LineReader& in, const Tfuncprop& e, int version) {
+  const bool stepFollows = (e.kind == kKindParametric || e.kind == kKindPolar) && version > 571;
+  const std::string_view afterStep = in.Ahead(2);
+  if (stepFollows && afterStep != kZeroOne.on && afterStep != kZeroOne.off) return false;
+  return in.TakeKey(kNbd);
+}
+
 void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfuncprop& e) {
   const int v = c.version;
   for (std::string& text : e.texts) {
@@ -257,8 +267,7 @@ void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfu
   if (in.TakeKey(kDash)) e.dashed = 1;
   e.color = in.TakeInt32();
   e.penWidth = in.TakeByte();
-  // Written for every kind with the option, not only for regions.
-  if (in.TakeKey(kNbd)) e.noBoundary = 1;
+  if (TakeBoundaryKey(in, e, v)) e.noBoundary = 1;
   switch (e.kind) {
     case kKindExplicit:
       if (v >= 556) e.option64 = in.TakeByte();

@@ -106,6 +106,38 @@ TEST_F(EquationRoundTripTest, SinglePrecisionParametersAtTheirExtremes) {
   ResetProgramStateForTest();
 }
 
+// A curve's step text is read by its place, so one spelt like the key of a hidden boundary,
+// or like the arrow switch after it, comes back as it was, with or without that key, in the
+// last entry and before another.
+TEST_F(EquationRoundTripTest, StepTextsSpeltLikeTheKeysAroundThem) {
+  for (const char* step : {"Nbd", "0", "1"}) {
+    for (const uint8_t noBoundary : {0, 1}) {
+      SCOPED_TRACE(std::string(step) + (noBoundary ? " with Nbd" : ""));
+      ResetProgramStateForTest();
+      doc.GraphWidth = doc.GraphHeight = 400;
+      for (const int kind : {kKindParametric, kKindPolar, kKindPolar}) {
+        Tfuncprop& curve = sample::Add(kind);
+        curve.texts = {"cos(t)", "sin(t)", "0", "0", "2*pi"};
+        curve.stepText = step;
+        curve.noBoundary = noBoundary;
+      }
+      const std::string file = WriteEquationFile(kStartPlain);
+      const DocumentState saved = doc;
+      ResetProgramStateForTest();
+      const EquationFileResult result = LoadEquationFileBytes(kName, file);
+      ASSERT_TRUE(result.ok) << result.message;
+      ASSERT_EQ(doc.EntryCount, 3);
+      for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(doc.FigureTable[i].stepText, step) << i;
+        EXPECT_EQ(doc.FigureTable[i].noBoundary, noBoundary) << i;
+        EXPECT_EQ(doc.FigureTable[i].texts, saved.FigureTable[i].texts) << i;
+      }
+      EXPECT_EQ(WriteEquationFile(kStartPlain), file);
+    }
+  }
+  ResetProgramStateForTest();
+}
+
 // A division count outside the Riemann window's range is brought into it, and the rest of
 // the file loads as written.
 TEST_F(EquationRoundTripTest, ADivisionCountIsReadIntoTheWindowsRange) {
