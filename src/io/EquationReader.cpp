@@ -8,6 +8,7 @@
 #include "formula/DocumentState.h"
 #include "formula/Records.h"
 #include "formula/TableServices.h"
+#include "io/EquationFigureTexts.h"
 #include "io/EquationReaderHost.h"
 #include "io/EquationReaderParts.h"
 #include "io/EquationWriter.h"
@@ -200,6 +201,13 @@ uint8_t TakeLabelPosition(LineReader& in, int lowest) {
   return position >= lowest && position <= 9 ? static_cast<uint8_t>(position) : 3;
 }
 
+// A figure's type has just been taken. In a file that holds every block, texts the type
+// cannot take mean the type line is another field's: the error names that line.
+void CheckFigureTexts(LineReader& in, const EquationReadContext& c, const Tfuncprop& figure) {
+  if (c.holdsEveryBlock() && !FigureTextsFitType(figure, c.dimension()))
+    in.FailLast("図形の内容がその種類に合いません");
+}
+
 void CommitEntry(int index, Tfuncprop&& entry) {
   ++doc.KindCounts[entry.kind];
   doc.FigureTable[index] = std::move(entry);
@@ -226,6 +234,7 @@ void ReadSpaceEntry(LineReader& in, const EquationReadContext& c, Tfuncprop& e) 
       if (in.TakeKey(kNbd)) e.noBoundary = 1;
       if (in.TakeKey(kDash)) e.dashed = 1;
       e.subkind = in.TakeByte();
+      CheckFigureTexts(in, c, e);
       if (e.subkind == kPolyline && v > 568) e.continued = in.TakeChoice({kNoCont, kCont}) == 1;
       if (e.subkind == kMarkedSegment && v > 559) e.option64 = in.TakeByte();
       e.letter = TakeLetter(in);
@@ -284,13 +293,14 @@ void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfu
       break;
     case kKindFigure: {
       e.subkind = in.TakeByte();
-      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeChoice({kNoCont, kCont}) == 1;
       const bool oldTypeOne =
           c.generation == FileGeneration::RIRav || c.generation == FileGeneration::RIRav2;
       if (oldTypeOne && e.subkind == kLineByDirection) {
         e.texts[2] = e.texts[1];
         e.texts[1] = "1";
       }
+      CheckFigureTexts(in, c, e);
+      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeChoice({kNoCont, kCont}) == 1;
       if (e.subkind == kArrow && v > 525) e.arrowStyle = in.TakeByte();
       if (e.subkind == kMarkedSegment && v > 559) e.option64 = in.TakeByte();
       if (v > 591) e.angleWithin180 = in.TakeSwitch(kBlankFalse);
