@@ -15,7 +15,7 @@ enum class Field : uint8_t {
   Empty,       // no field of the type
   Point,       // names a point kept in `letter` or `letter2` (the oldest files: its coordinates)
   Formula,     // a formula from the keyboard
-  AnyFormula,  // a formula that may be empty: the window shows its default then
+  AnyFormula,  // a formula that may be empty
   Letters2,    // exactly two, three or four point letters
   Letters3,
   Letters4,
@@ -27,7 +27,9 @@ using Fields = std::array<Field, 5>;
 
 constexpr Field _ = Field::Empty, P = Field::Point, S = Field::Formula;
 
-// The fields of each type, as the entry window asks them.
+// The fields of each type, as the entry window fills them. A formula it does not ask for
+// when the figure is entered (the ratio of an arc, the size of an angle mark) may stay
+// empty: the drawing takes its default then.
 Fields FieldsOfType(int type, bool space) {
   switch (type) {
     case kLineByDirection:  // in space a plane through the point, with its normal
@@ -44,7 +46,7 @@ Fields FieldsOfType(int type, bool space) {
     case kCircle:  // in space a sphere
       return {P, S, _, _, _};
     case kBulgingArc:  // in space a circle: centre, normal, radius
-      return space ? Fields{P, S, S, S, S} : Fields{P, P, S, _, _};
+      return space ? Fields{P, S, S, S, S} : Fields{P, P, Field::AnyFormula, _, _};
     case kBezier:  // in space a circle on a sphere figure
       return space ? Fields{Field::Figure, S, S, S, S} : Fields{Field::Letters4, _, _, _, _};
     case kArcAboutCentre:  // in space about a line through two points
@@ -74,7 +76,7 @@ bool TextFits(const std::string& text, Field field) {
     case Field::LetterList: return AllPointLetters(text, 0);
     case Field::Figure: {
       int64_t n = 0;
-      return rtl::TryStrToInt(text, n) && n >= 1;
+      return rtl::TryStrToInt(rtl::Trim(text), n) && n >= 1;
     }
   }
   return false;

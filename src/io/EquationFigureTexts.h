@@ -6,8 +6,8 @@
 #include "formula/Tfuncprop.h"
 
 // True when the figure's type exists in the dimension (a DimensionCode) and each of its
-// five texts is one the entry window fills for the type: a formula never empty (the
-// formula keyboard turns an empty one into "0"), point letters in the number the field
-// asks, a figure number, and every text the type has no field for empty. The texts that
-// name the points kept in `letter` and `letter2` may hold anything.
+// five texts is one the entry window fills for the type: a formula it asks for never
+// empty (the formula keyboard turns an empty one into "0"), point letters in the number
+// the field asks, a figure number, and every text the type has no field for empty. The
+// texts that name the points kept in `letter` and `letter2` may hold anything.
 bool FigureTextsFitType(const Tfuncprop& figure, int dimension);

@@ -310,6 +310,7 @@ TEST_F(EquationLoadTest, AFiguresTextsMustFitItsType) {
       {"polygon", kPlane, kFilledPolygon, {"ABCD"}, true},
       {"circle", kPlane, kCircle, {"A", "2"}, true},
       {"arc", kPlane, kBulgingArc, {"A", "B", "0.5"}, true},
+      {"arc with the default ratio", kPlane, kBulgingArc, {"A", "B"}, true},
       {"Bezier curve", kPlane, kBezier, {"ABCD"}, true},
       {"arc about a centre", kPlane, kArcAboutCentre, {"A", "B", "pi/2"}, true},
       {"angle mark with the default radius", kPlane, kAngleMark, {"ABC"}, true},
