@@ -108,7 +108,7 @@ Extended LineReader::TakeFloat() {
 }
 
 Extended LineReader::TakeSingleValue() {
-  const Extended value = TakeFloat();
+  const Extended value = SingleOfWritten(TakeFloat());
   if (std::fabs(value) > std::numeric_limits<float>::max()) FailLast("数値が大きすぎます");
   return value;
 }
@@ -152,6 +152,13 @@ void LineReader::FailAt(size_t index, const std::string& what) const {
 
 void LineReader::Throw(ReadError::Kind kind, size_t line, const std::string& what) {
   throw ReadError(kind, static_cast<int>(line), what);
+}
+
+Extended SingleOfWritten(Extended value) {
+  constexpr Extended kLargest = std::numeric_limits<float>::max();
+  static const Extended written = rtl::StrToFloatDef(rtl::FloatToStr(kLargest), kLargest);
+  const Extended magnitude = std::fabs(value);
+  return magnitude > kLargest && magnitude <= written ? std::copysign(kLargest, value) : value;
 }
 
 void SwapPointLetters(std::string& text) {

@@ -105,6 +105,10 @@ class LineReader {
   size_t RemainingLines() const { return AtEnd() ? 0 : lines_.size() - index_; }
 
   bool IsKey(std::string_view key) const { return !AtEnd() && lines_[index_] == key; }
+  // The line `count` lines after the current one; empty beyond the end of the file.
+  std::string_view Ahead(size_t count) const {
+    return count < RemainingLines() ? lines_[index_ + count] : std::string_view();
+  }
   bool TakeKey(std::string_view key);
   std::string TakeText();
   void Skip(size_t count = 1);
@@ -122,7 +126,8 @@ class LineReader {
     return static_cast<int32_t>(TakeInt(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   }
   Extended TakeFloat();
-  // A value for a single-precision cell; one beyond that range is refused.
+  // A value for a single-precision cell (see SingleOfWritten); one beyond that range is
+  // refused.
   Extended TakeSingleValue();
   // A float that must be a whole number within the range (counts written as floats).
   int64_t TakeWholeFloat(int64_t lo, int64_t hi);
@@ -152,6 +157,11 @@ class LineReader {
   bool lastLineEnded_ = true;  // false when the file may have been cut inside its last line
   bool strictSpellings_ = false;
 };
+
+// A value read for a single-precision cell. The writer's 15 digits round the largest
+// single-precision magnitude upwards ("3.40282346638529E38"); a value up to that image is
+// the extreme it was written from. Any other value is returned as it is.
+Extended SingleOfWritten(Extended value);
 
 // Upgrades of formula texts from older files. Both skip the trail bytes of double-byte
 // characters, so Japanese text stays as it is.

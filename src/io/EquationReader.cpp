@@ -8,6 +8,7 @@
 #include "formula/DocumentState.h"
 #include "formula/Records.h"
 #include "formula/TableServices.h"
+#include "io/EquationFigureTexts.h"
 #include "io/EquationReaderHost.h"
 #include "io/EquationReaderParts.h"
 #include "io/EquationWriter.h"
@@ -43,9 +44,11 @@ void ReadBackground(LineReader& in, const EquationReadContext& c) {
 void ReadFormSize(LineReader& in, const EquationReadContext& c) {
   const std::string h = in.TakeText(), increment = in.TakeText();
   Extended hValue, incrementValue;
-  if (c.version >= kVersion && rtl::TryStrToFloat(h, hValue) &&
-      rtl::TryStrToFloat(increment, incrementValue) && std::isfinite(hValue) &&
-      std::isfinite(incrementValue) && std::fabs(hValue) <= std::numeric_limits<float>::max()) {
+  if (c.version < kVersion || !rtl::TryStrToFloat(h, hValue) || !rtl::TryStrToFloat(increment, incrementValue))
+    return;
+  hValue = SingleOfWritten(hValue);
+  if (std::isfinite(hValue) && std::isfinite(incrementValue) &&
+      std::fabs(hValue) <= std::numeric_limits<float>::max()) {
     SetCell('h', hValue);
     doc.ParameterIncrements[12] = incrementValue;
   }
@@ -198,6 +201,13 @@ uint8_t TakeLabelPosition(LineReader& in, int lowest) {
   return position >= lowest && position <= 9 ? static_cast<uint8_t>(position) : 3;
 }
 
+// A figure's type has just been taken. In a file that holds every block, texts the type
+// cannot take mean the type line is another field's: the error names that line.
+void CheckFigureTexts(LineReader& in, const EquationReadContext& c, const Tfuncprop& figure) {
+  if (c.holdsEveryBlock() && !FigureTextsFitType(figure, c.dimension()))
+    in.FailLast("図形の内容がその種類に合いません");
+}
+
 void CommitEntry(int index, Tfuncprop&& entry) {
   ++doc.KindCounts[entry.kind];
   doc.FigureTable[index] = std::move(entry);
@@ -224,6 +234,7 @@ void ReadSpaceEntry(LineReader& in, const EquationReadContext& c, Tfuncprop& e) 
       if (in.TakeKey(kNbd)) e.noBoundary = 1;
       if (in.TakeKey(kDash)) e.dashed = 1;
       e.subkind = in.TakeByte();
+      CheckFigureTexts(in, c, e);
       if (e.subkind == kPolyline && v > 568) e.continued = in.TakeChoice({kNoCont, kCont}) == 1;
       if (e.subkind == kMarkedSegment && v > 559) e.option64 = in.TakeByte();
       e.letter = TakeLetter(in);
@@ -242,6 +253,16 @@ void ReadSpaceEntry(LineReader& in, const EquationReadContext& c, Tfuncprop& e) 
   }
 }
 
+// The key of a hidden boundary, written for every kind with the option. A curve's step
+// text after it may be spelt like it: the key has the step text and the arrow switch
+// after it, a step text only the switch.
+bool TakeBoundaryKey(LineReader& in, const Tfuncprop& e, int version) {
+  const bool stepFollows = (e.kind == kKindParametric || e.kind == kKindPolar) && version > 571;
+  const std::string_view afterStep = in.Ahead(2);
+  if (stepFollows && afterStep != kZeroOne.on && afterStep != kZeroOne.off) return false;
+  return in.TakeKey(kNbd);
+}
+
 void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfuncprop& e) {
   const int v = c.version;
   for (std::string& text : e.texts) {
@@ -255,8 +276,7 @@ void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfu
   if (in.TakeKey(kDash)) e.dashed = 1;
   e.color = in.TakeInt32();
   e.penWidth = in.TakeByte();
-  // Written for every kind with the option, not only for regions.
-  if (in.TakeKey(kNbd)) e.noBoundary = 1;
+  if (TakeBoundaryKey(in, e, v)) e.noBoundary = 1;
   switch (e.kind) {
     case kKindExplicit:
       if (v >= 556) e.option64 = in.TakeByte();
@@ -273,13 +293,14 @@ void ReadPlaneEntry(LineReader& in, const EquationReadContext& c, int count, Tfu
       break;
     case kKindFigure: {
       e.subkind = in.TakeByte();
-      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeChoice({kNoCont, kCont}) == 1;
       const bool oldTypeOne =
           c.generation == FileGeneration::RIRav || c.generation == FileGeneration::RIRav2;
       if (oldTypeOne && e.subkind == kLineByDirection) {
         e.texts[2] = e.texts[1];
         e.texts[1] = "1";
       }
+      CheckFigureTexts(in, c, e);
+      if (e.subkind == kPolyline && v > 568) e.continued = in.TakeChoice({kNoCont, kCont}) == 1;
       if (e.subkind == kArrow && v > 525) e.arrowStyle = in.TakeByte();
       if (e.subkind == kMarkedSegment && v > 559) e.option64 = in.TakeByte();
       if (v > 591) e.angleWithin180 = in.TakeSwitch(kBlankFalse);
@@ -439,7 +460,9 @@ void ReadAfterImageHistory(LineReader& in, const EquationReadContext& c) {
         TValueNode* tail = nullptr;
         do {
           const int32_t code = TakeValueCode(in);
-          AppendValueNode(tail, code, in.TakeFloat());
+          const Extended value = in.TakeFloat();
+          const bool cell = SlotOfLetter(LetterOfChangeCode(code)).home == VariableHome::Cell;
+          AppendValueNode(tail, code, cell ? SingleOfWritten(value) : value);
         } while (!in.TakeKey(kLE));
         if (in.TakeKey(kVS)) {
           TVisibilityChange** end = &settings.VisibilityChangeList;

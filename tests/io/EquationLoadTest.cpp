@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,6 +40,40 @@ size_t Find(const std::vector<std::string>& lines, const std::vector<std::string
     if (std::equal(run.begin(), run.end(), lines.begin() + i)) return i;
   ADD_FAILURE() << "no " << run.front();
   return 0;
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::filesystem::path> DemoFiles() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& item : std::filesystem::directory_iterator(std::filesystem::path(LP_SOURCE_DIR) / "data/demo"))
+    if (item.path().extension() == ".lpw") files.push_back(item.path());
+  return files;
+}
+
+// A load over a fresh program state that had another file open.
+EquationFileResult LoadOverAnother(const std::string& bytes) {
+  ResetProgramStateForTest();
+  settings.CurrentFileName = "/d/earlier.lpw";
+  return LoadEquationFileBytes(kName, bytes);
+}
+
+// As the navigator's save writes what is open.
+std::string SavedAsOpen() { return WriteEquationFile(StartingModeOfAnimationMode(modes.AnimationMode)); }
+
+// The index of the type line of the figure at `entry` in the lines the open document saves
+// as: the first line that changes with its type.
+size_t TypeLineOf(int entry) {
+  const std::vector<std::string> lines = SplitLines(SavedAsOpen());
+  Tfuncprop& figure = doc.FigureTable[entry];
+  const uint8_t type = figure.subkind;
+  figure.subkind = 200;
+  const std::vector<std::string> changed = SplitLines(SavedAsOpen());
+  figure.subkind = type;
+  return static_cast<size_t>(std::mismatch(lines.begin(), lines.end(), changed.begin()).first - lines.begin());
 }
 
 // One line of the sample file replaced: the line `offset` after the run of lines.
@@ -88,6 +123,7 @@ TEST_F(EquationLoadTest, CountsIndexesAndCodesOutsideTheirTablesStopTheLoad) {
       {"window mode", {"graphmode"}, 1, "4"},
       {"step item", {"syousai"}, 1, "5"},
       {"parameter beyond single precision", {"pq"}, 1, "1E39"},
+      {"parameter just beyond the largest the writer writes", {"pq"}, 1, "3.4028234663853E38"},
       {"coordinate system", {"ckind"}, 1, "5"},
   };
   for (const LineEdit& c : cases) {
@@ -187,21 +223,11 @@ TEST_F(EquationLoadTest, AFailedLoadKeepsWhatWasReadButNotTheName) {
 // out when its switch is off, so the variant is itself a document this program writes,
 // read line for line).
 TEST_F(EquationLoadTest, AFileWithALineDeletedOrDoubledIsRefusedOrReadWhole) {
-  const std::filesystem::path demo = std::filesystem::path(LP_SOURCE_DIR) / "data/demo";
-  auto load = [](const std::string& bytes) {
-    ResetProgramStateForTest();
-    settings.CurrentFileName = "/d/earlier.lpw";
-    return LoadEquationFileBytes(kName, bytes);
-  };
-  // As the navigator's save writes what is open.
-  auto saved = [] { return WriteEquationFile(StartingModeOfAnimationMode(modes.AnimationMode)); };
   int files = 0, refused = 0;
-  for (const auto& item : std::filesystem::directory_iterator(demo)) {
-    if (item.path().extension() != ".lpw") continue;
+  for (const std::filesystem::path& demo : DemoFiles()) {
     ++files;
-    std::ifstream in(item.path(), std::ios::binary);
-    ASSERT_TRUE(load(std::string(std::istreambuf_iterator<char>(in), {})).ok) << item.path();
-    const std::string originalSaved = saved();
+    ASSERT_TRUE(LoadOverAnother(ReadBytes(demo)).ok) << demo;
+    const std::string originalSaved = SavedAsOpen();
     const std::vector<std::string> demoLines = SplitLines(originalSaved);
     for (size_t i = 0; i < demoLines.size(); ++i) {
       for (const bool doubled : {false, true}) {
@@ -212,11 +238,11 @@ TEST_F(EquationLoadTest, AFileWithALineDeletedOrDoubledIsRefusedOrReadWhole) {
           variantLines.erase(variantLines.begin() + static_cast<std::ptrdiff_t>(i));
         }
         const std::string variant = JoinLines(variantLines);
-        const EquationFileResult result = load(variant);
-        const std::string what = item.path().filename().string() + (doubled ? " doubled" : " without") +
+        const EquationFileResult result = LoadOverAnother(variant);
+        const std::string what = demo.filename().string() + (doubled ? " doubled" : " without") +
                                  " line " + std::to_string(i + 1) + " \"" + demoLines[i] + "\"";
         if (result.ok) {
-          const std::string back = saved();
+          const std::string back = SavedAsOpen();
           ASSERT_TRUE(back == originalSaved || back == variant) << what << " loaded as another document";
           continue;
         }
@@ -233,6 +259,98 @@ TEST_F(EquationLoadTest, AFileWithALineDeletedOrDoubledIsRefusedOrReadWhole) {
   EXPECT_GT(files, 10);
   EXPECT_GT(refused, 0);
   ResetProgramStateForTest();
+}
+
+// Without its type line a figure takes the next line as its type, and the lines after it
+// may still read: a segment's mark 1 makes it a line through a point along a direction
+// that has none. Every figure of every demo, as this program saves it, without its type
+// line is refused at that line, and the file's name is not taken over.
+TEST_F(EquationLoadTest, AFigureWithoutItsTypeLineIsRefused) {
+  int figures = 0;
+  for (const std::filesystem::path& demo : DemoFiles()) {
+    ASSERT_TRUE(LoadOverAnother(ReadBytes(demo)).ok) << demo;
+    const std::vector<std::string> demoLines = SplitLines(SavedAsOpen());
+    std::vector<size_t> typeLines;
+    for (int e = 1; e <= doc.EntryCount; ++e)
+      if (doc.FigureTable[e].kind == kKindFigure) typeLines.push_back(TypeLineOf(e));
+    for (const size_t at : typeLines) {
+      ++figures;
+      const std::string what = demo.filename().string() + " without line " + std::to_string(at + 1);
+      std::vector<std::string> variant = demoLines;
+      variant.erase(variant.begin() + static_cast<std::ptrdiff_t>(at));
+      host.caption = "/d/earlier.lpw";
+      const EquationFileResult result = LoadOverAnother(JoinLines(variant));
+      EXPECT_FALSE(result.ok) << what;
+      EXPECT_NE(result.message.find(" の " + std::to_string(at + 1) + " 行目で読み込みを中止しました"),
+                std::string::npos)
+          << what << ": " << result.message;
+      EXPECT_TRUE(settings.CurrentFileName.empty()) << what;
+      EXPECT_TRUE(host.caption.empty()) << what;
+    }
+  }
+  EXPECT_GT(figures, 20);
+  ResetProgramStateForTest();
+}
+
+// Figures of every type as the entry window fills them load again; texts a type cannot
+// take refuse the file at the figure's type line.
+TEST_F(EquationLoadTest, AFiguresTextsMustFitItsType) {
+  struct Case {
+    const char* what;
+    int dimension, type;
+    std::array<std::string, 5> texts;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"line by a point and a direction", kPlane, kLineByDirection, {"A", "1", "-2"}, true},
+      {"segment", kPlane, kMarkedSegment, {"A", "B"}, true},
+      {"segment of the oldest files", kPlane, kMarkedSegment, {"0", "0"}, true},
+      {"polyline", kPlane, kPolyline, {"ABC"}, true},
+      {"polyline along a point sequence", kPlane, kPolyline, {"C"}, true},
+      {"polygon", kPlane, kFilledPolygon, {"ABCD"}, true},
+      {"circle", kPlane, kCircle, {"A", "2"}, true},
+      {"arc", kPlane, kBulgingArc, {"A", "B", "0.5"}, true},
+      {"arc with the default ratio", kPlane, kBulgingArc, {"A", "B"}, true},
+      {"Bezier curve", kPlane, kBezier, {"ABCD"}, true},
+      {"arc about a centre", kPlane, kArcAboutCentre, {"A", "B", "pi/2"}, true},
+      {"angle mark with the default radius", kPlane, kAngleMark, {"ABC"}, true},
+      {"plane by a normal", kSpace, kPlaneByNormal, {"A", "0", "0", "1"}, true},
+      {"geodesic", kSpace, kGeodesic, {"1", "AB"}, true},
+      {"sphere", kSpace, kSphere, {"A", "1.5"}, true},
+      {"circle by a normal", kSpace, kCircleByNormal, {"A", "0", "0", "1", "2"}, true},
+      {"circle on a sphere", kSpace, kCircleOnSphere, {"1", "0", "0", "1", "0.5"}, true},
+      {"arc about a line", kSpace, kArcAboutLine, {"A", "BC", "pi"}, true},
+      {"angle mark in space", kSpace, kAngleMark, {"ABC", "15"}, true},
+      {"a direction missing", kPlane, kLineByDirection, {"P", "E", ""}, false},
+      {"a text the type has no field for", kPlane, kLine, {"A", "B", "1"}, false},
+      {"three points of a Bezier curve", kPlane, kBezier, {"ABC"}, false},
+      {"no radius", kPlane, kCircle, {"A", ""}, false},
+      {"a polyline of no points", kPlane, kPolyline, {"A+1"}, false},
+      {"no type", kPlane, kNoFigureType, {}, false},
+      {"a type beyond the last", kPlane, kAngleMark + 1, {"ABC"}, false},
+      {"a normal missing", kSpace, kPlaneByNormal, {"A", "D", "", ""}, false},
+      {"no sphere figure", kSpace, kGeodesic, {"", "AB"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProgramStateForTest();
+    doc.Dimension = static_cast<uint8_t>(c.dimension);
+    Tfuncprop& figure = sample::Add(kKindFigure);
+    figure.subkind = static_cast<uint8_t>(c.type);
+    figure.texts = c.texts;
+    figure.letter = 1;
+    figure.letter2 = 2;
+    const std::string saved = SavedAsOpen();
+    const size_t typeLine = TypeLineOf(1);
+    const EquationFileResult result = LoadOverAnother(saved);
+    EXPECT_EQ(result.ok, c.loads) << result.message;
+    if (c.loads) {
+      EXPECT_EQ(doc.FigureTable[1].texts, c.texts);
+      continue;
+    }
+    EXPECT_NE(result.message.find(" の " + std::to_string(typeLine + 1) + " 行目"), std::string::npos) << result.message;
+    EXPECT_TRUE(settings.CurrentFileName.empty());
+  }
 }
 
 TEST_F(EquationLoadTest, AMissingFileRunsOnlyTheClosingSteps) {

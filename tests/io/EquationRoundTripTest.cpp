@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 
 #include "FakeFileHost.h"
@@ -76,6 +77,65 @@ TEST_F(EquationRoundTripTest, EveryStartingModeKeepsItsState) {
     ASSERT_TRUE(LoadEquationFileBytes(kName, first).ok);
     EXPECT_EQ(WriteEquationFile(mode), first);
   }
+}
+
+// The writer's 15 digits round the single-precision extremes away from zero; the reader
+// takes that image back as the value it was written from, in the parameter lines and in
+// an after-image snapshot.
+TEST_F(EquationRoundTripTest, SinglePrecisionParametersAtTheirExtremes) {
+  for (const char letter : {'a', 'b', 'c', 'd', 'p', 'q', 'r', 'o', 'k', 's', 'h', 'm', 'n'}) {
+    for (const float value : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()}) {
+      SCOPED_TRACE(std::string(1, letter) + (value < 0 ? " -FLT_MAX" : " FLT_MAX"));
+      ResetProgramStateForTest();
+      doc.GraphWidth = doc.GraphHeight = 400;
+      WriteVariable(doc.VariableValues, letter, value);
+      TValueNode* tail = nullptr;
+      AppendValueNode(tail, ChangeCodeOfLetter(letter), ReadVariable(doc.VariableValues, letter));
+      settings.AfterImageHistory = PushAfterImage(settings.AfterImageHistory, 0);
+      const std::string file = WriteEquationFile(kStartAfterImages);
+      ResetProgramStateForTest();
+      const EquationFileResult result = LoadEquationFileBytes(kName, file);
+      ASSERT_TRUE(result.ok) << result.message;
+      EXPECT_EQ(ReadVariable(doc.VariableValues, letter), value);
+      ASSERT_NE(settings.AfterImageHistory, nullptr);
+      ASSERT_NE(settings.AfterImageHistory->values, nullptr);
+      EXPECT_EQ(settings.AfterImageHistory->values->value, value);
+      EXPECT_EQ(WriteEquationFile(kStartAfterImages), file);
+    }
+  }
+  ResetProgramStateForTest();
+}
+
+// A curve's step text is read by its place, so one spelt like the key of a hidden boundary,
+// or like the arrow switch after it, comes back as it was, with or without that key, in the
+// last entry and before another.
+TEST_F(EquationRoundTripTest, StepTextsSpeltLikeTheKeysAroundThem) {
+  for (const char* step : {"Nbd", "0", "1"}) {
+    for (const uint8_t noBoundary : {0, 1}) {
+      SCOPED_TRACE(std::string(step) + (noBoundary ? " with Nbd" : ""));
+      ResetProgramStateForTest();
+      doc.GraphWidth = doc.GraphHeight = 400;
+      for (const int kind : {kKindParametric, kKindPolar, kKindPolar}) {
+        Tfuncprop& curve = sample::Add(kind);
+        curve.texts = {"cos(t)", "sin(t)", "0", "0", "2*pi"};
+        curve.stepText = step;
+        curve.noBoundary = noBoundary;
+      }
+      const std::string file = WriteEquationFile(kStartPlain);
+      const DocumentState saved = doc;
+      ResetProgramStateForTest();
+      const EquationFileResult result = LoadEquationFileBytes(kName, file);
+      ASSERT_TRUE(result.ok) << result.message;
+      ASSERT_EQ(doc.EntryCount, 3);
+      for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(doc.FigureTable[i].stepText, step) << i;
+        EXPECT_EQ(doc.FigureTable[i].noBoundary, noBoundary) << i;
+        EXPECT_EQ(doc.FigureTable[i].texts, saved.FigureTable[i].texts) << i;
+      }
+      EXPECT_EQ(WriteEquationFile(kStartPlain), file);
+    }
+  }
+  ResetProgramStateForTest();
 }
 
 // A division count outside the Riemann window's range is brought into it, and the rest of
