@@ -90,6 +90,7 @@ bool CalculusWindowModel::AskBound(bool upper, bool keepOrder) {
     return false;
   anim.IntegralTexts[LowerTextIndex() + (upper ? 1 : 0)] = panel.text;
   (upper ? anim.IntegralB : anim.IntegralA) = x;
+  if (set_ == CalculusSet::Riemann) ForgetSums();
   if (set_ == CalculusSet::Integral && !upper) {
     CentreViewOn(x, y);
     PrepareRedraw();

@@ -87,6 +87,10 @@ void CalculusWindowModel::Changed() {
 
 const std::string& CalculusWindowModel::SumText(int kind) const { return anim.RiemannSumTexts[kind]; }
 
+void CalculusWindowModel::ForgetSums() {
+  for (int kind = 1; kind <= kSumKinds; ++kind) anim.RiemannSumTexts[kind].clear();
+}
+
 Extended& CalculusWindowModel::Fixed() { return set_ == CalculusSet::MeanRate ? anim.MeanRateA : anim.IntegralA; }
 
 Extended& CalculusWindowModel::Moving() { return set_ == CalculusSet::MeanRate ? anim.MeanRateStart : anim.IntegralB; }
@@ -150,6 +154,7 @@ void CalculusWindowModel::FormShow() {
       } else {
         settings.RiemannSumKind = kSumNone;
         anim.RiemannDivisions = 2;
+        ForgetSums();
       }
       Divisions = rtl::IntToStr(anim.RiemannDivisions);
       break;

@@ -140,6 +140,8 @@ class CalculusWindowModel {
   bool AskPoint(bool b);
   bool AskBound(bool upper, bool keepOrder);
   void ShowMeanRateTexts(Extended fa, Extended fb);
+  // The seven sums' texts emptied: they were of another function or interval.
+  void ForgetSums();
   // Animation (CalculusWindowAnimation.cpp).
   void MovePoint(uint8_t code);
   void StepDivisionsOnce(bool increase);

@@ -2,46 +2,53 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "animate/CalculusTexts.h"
+#include "animate/FunctionBounds.h"
 #include "animate/RiemannSums.h"
 #include "formula/EvalHelpers.h"
 
 namespace {
 
-// Cut to seven decimals after a nudge away from zero of the order of the sum's rounding
-// error: a sum that comes out a hair short of an exact decimal (0.49999999999999999 for
-// the integral of x over [0, 1]) keeps the digit it should show.
-constexpr Extended kRoundingNudge = 1e-12L;
+// S is cut to seven decimals after a nudge away from zero of the order of its rounding:
+// a sum that comes out a hair short of an exact decimal (0.244999999999999999964 for the
+// integral of x over [0, 0.7]) keeps the digit it should show. That rounding is a few
+// units of the last place of the panels added, about one for each of the 30; a nudge of a
+// fixed share of S instead would reach the seventh decimal once S is large.
+constexpr Extended kRoundingUnits = 32;
 
-Extended CutToSevenDecimals(Extended s) { return std::trunc(s * (1 + kRoundingNudge) * 10000000.0L) / 10000000.0L; }
+Extended CutToSevenDecimals(Extended s, Extended magnitude) {
+  const Extended nudged = s + std::copysign(kRoundingUnits * std::numeric_limits<Extended>::epsilon() * magnitude, s);
+  return std::trunc(nudged * 10000000.0L) / 10000000.0L;
+}
 
-bool SimpsonSum(EntryFunction& f, Extended a, Extended b, Extended& sum) {
+// Simpson's rule on the pieces; `magnitude` is the sum of the panels' sizes.
+bool SimpsonSum(EntryFunction& f, Extended a, Extended b, Extended& sum, Extended& magnitude) {
   sum = 0;
+  magnitude = 0;
   for (int i = 1; i <= kIntegralPieces; ++i) {
     const Extended l = PieceEnd(a, b, i - 1, kIntegralPieces), r = PieceEnd(a, b, i, kIntegralPieces);
     Extended fl, fm, fr;
     if (!f.At(l, fl) || !f.At((l + r) / 2, fm) || !f.At(r, fr)) return false;
-    sum += SimpsonPanel(fl, fm, fr, r - l);
+    const Extended panel = SimpsonPanel(fl, fm, fr, r - l);
+    sum += panel;
+    magnitude += std::fabs(panel);
   }
   return std::isfinite(sum);
 }
 
 }  // namespace
 
-bool DefinedAndBoundedOn(EntryFunction& f, Extended a, Extended b, Extended pixelSize, Extended& maximum,
-                         Extended& minimum) {
-  return ScanExtrema(f, a, b, std::min((b - a) / kIntegralPieces / 10, pixelSize), maximum, minimum);
-}
-
 bool ComputeIntegral(EntryFunction& f, Extended a, Extended b, Extended pixelSize, IntegralValues& v) {
   v = IntegralValues{};
   v.h = b - a;
-  Extended sum;
-  if (!SimpsonSum(f, a, b, sum)) return false;
-  // The scan walks all of [a, b] closely: it finds the poles between the rule's points.
-  if (!DefinedAndBoundedOn(f, a, b, pixelSize, v.maximum, v.minimum)) return false;
-  v.S = CutToSevenDecimals(sum);
+  Extended sum, magnitude;
+  if (!SimpsonSum(f, a, b, sum, magnitude)) return false;
+  // The rule's points may all miss a pole between them.
+  if (!DefinedAndBoundedOn(f, a, b)) return false;
+  if (!ScanExtrema(f, a, b, std::min((b - a) / kIntegralPieces / 10, pixelSize), v.maximum, v.minimum)) return false;
+  v.S = CutToSevenDecimals(sum, magnitude);
   if (v.h == 0.001L)
     v.mean = v.S * 1000;
   else

@@ -16,15 +16,10 @@ struct IntegralValues {
   Extended S = 0, h = 0, mean = 0, maximum = 0, minimum = 0;
 };
 
-// Whether f is defined and bounded on [a, b], as the calculus windows test it: sampled
-// from a to b in steps of min((b - a) / 30 / 10, pixelSize), f defined and finite at
-// every sample and crossing no pole between two. The largest and smallest samples come
-// with it (the integral's maximum and minimum).
-bool DefinedAndBoundedOn(EntryFunction& f, Extended a, Extended b, Extended pixelSize, Extended& maximum,
-                         Extended& minimum);
-
 // False (v.defined) when f is undefined or not finite at a point the rule meets, or is
-// not defined and bounded on [a, b].
+// not defined and bounded on [a, b] (DefinedAndBoundedOn). The maximum and minimum are
+// the largest and smallest samples from a to b in steps of min((b - a) / 30 / 10,
+// pixelSize).
 bool ComputeIntegral(EntryFunction& f, Extended a, Extended b, Extended pixelSize, IntegralValues& v);
 
 // What the result panels show; stars for the values that are no numbers.

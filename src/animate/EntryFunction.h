@@ -19,12 +19,10 @@ class EntryFunction {
   bool Valid() const { return tree_ != nullptr; }
   // f(x); false where f is undefined (or not finite).
   bool At(Extended x, Extended& y);
-  // A walk over rising x: StartWalk evaluates at its first point, so that the first step
-  // (at that point again) compares with it and not with whatever came before. Each step is
-  // At, and false also where f crossed a pole since the previous step (1/x from -0.1 to
-  // 0.1), which the two values alone do not show.
-  void StartWalk(Extended x);
-  bool StepTo(Extended x, Extended& y);
+  // After At: the evaluator saw f cross a pole since the evaluation before (1/x from -0.1
+  // to 0.1), which the two values alone do not show. It may also see one that is none
+  // (exp(-1/x^2) across 0).
+  bool CrossedPole() const { return tree_ && tree_->poleCrossed; }
   // The tree itself (owned here).
   const Tfrec* Tree() const { return tree_.get(); }
 

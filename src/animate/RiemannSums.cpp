@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "animate/DefiniteIntegral.h"
+#include "animate/FunctionBounds.h"
 #include "formula/AnimationState.h"
 #include "formula/EvalHelpers.h"
 #include "platform/Runtime.h"
@@ -35,17 +35,17 @@ bool ScanExtrema(EntryFunction& f, Extended l, Extended r, Extended step, Extend
   step = std::max(step, (r - l) / kMaxScanSamples);
   if (!(step > 0)) step = 1;
   bool first = true;
-  f.StartWalk(l);
   for (int64_t i = 0;; ++i) {
     Extended x = l + i * step;
     const bool last = x >= r;
     if (last) x = r;
     Extended y;
-    if (!f.StepTo(x, y)) return false;
-    if (first || y > maximum) maximum = y;
-    if (first || y < minimum) minimum = y;
-    first = false;
-    if (last) return true;
+    if (f.At(x, y)) {
+      if (first || y > maximum) maximum = y;
+      if (first || y < minimum) minimum = y;
+      first = false;
+    }
+    if (last) return !first;
   }
 }
 
@@ -89,8 +89,7 @@ bool EvaluatePiece(EntryFunction& f, int kind, Extended l, Extended r, Extended 
 bool WalkRiemannPieces(EntryFunction& f, int kind, Extended a, Extended b, int32_t n, Extended pixelSize,
                        const std::function<void(const RiemannPiece&)>& each, Extended& sum) {
   sum = 0;
-  Extended maximum, minimum;
-  if (n < 1 || !DefinedAndBoundedOn(f, a, b, pixelSize, maximum, minimum)) return false;
+  if (n < 1 || !DefinedAndBoundedOn(f, a, b)) return false;
   RiemannPiece piece;
   for (int32_t i = 1; i <= n; ++i) {
     if (!EvaluatePiece(f, kind, PieceEnd(a, b, i - 1, n), PieceEnd(a, b, i, n), pixelSize, piece)) return false;

@@ -44,13 +44,15 @@ struct RiemannPiece {
 };
 
 // The largest and smallest f over [l, r], sampled from l in steps of `step` (at most
-// kMaxScanSamples of them), both ends included; false when f is undefined at a sample or
-// crosses a pole between two (then it has no largest or smallest value there).
+// kMaxScanSamples of them), both ends included. A sample where f is undefined is passed
+// over: whether f is bounded on the interval is DefinedAndBoundedOn's to say, and a hole
+// such as sin(x)/x's at 0 has no bearing on the largest value. False when f is defined at
+// no sample.
 inline constexpr int64_t kMaxScanSamples = 100000;
 bool ScanExtrema(EntryFunction& f, Extended l, Extended r, Extended step, Extended& maximum, Extended& minimum);
 
-// Fills the piece [l, r] of the kind; false when f is undefined (or has a pole, for the
-// maximum and minimum) where the kind needs it.
+// Fills the piece [l, r] of the kind; false when f is undefined at a point the kind
+// evaluates (for the maximum and minimum: at every sample).
 // The maximum and minimum scan in steps of min(width / 10, pixelSize).
 bool EvaluatePiece(EntryFunction& f, int kind, Extended l, Extended r, Extended pixelSize, RiemannPiece& piece);
 
@@ -58,6 +60,6 @@ bool EvaluatePiece(EntryFunction& f, int kind, Extended l, Extended r, Extended 
 // sum; stops (false) at the first piece f is undefined for, sum then holding the pieces
 // before it. False also when the sum is not finite, and, before any piece, when f is not
 // defined and bounded on [a, b] (DefinedAndBoundedOn): a sum across a pole is no number,
-// even where no point of the pieces falls on the pole.
+// even where no point of the pieces falls on the pole, whatever the pixel size.
 bool WalkRiemannPieces(EntryFunction& f, int kind, Extended a, Extended b, int32_t n, Extended pixelSize,
                        const std::function<void(const RiemannPiece&)>& each, Extended& sum);

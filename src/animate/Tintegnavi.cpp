@@ -342,15 +342,21 @@ void Tintegnavi::Sync() {
       label("heilabel")->setText(Cp932(m.Slope));
       label("linecolor")->setStyleSheet(QStringLiteral("background:%1").arg(ColourName(m.SecantColour)));
       break;
-    case CalculusSet::Riemann:
+    case CalculusSet::Riemann: {
       ShowPanel(label("integmin"), m.Lower);
       ShowPanel(label("integmax"), m.Upper);
       label("Panel1")->setText(Cp932(m.Divisions));
+      // An exclusive group does not let its pressed button come up, and with no sum chosen
+      // none stays pressed.
+      QButtonGroup* group = static_cast<QToolButton*>(Component(kSumButtons[1]))->group();
+      group->setExclusive(false);
       for (int kind = 1; kind <= kSumKinds; ++kind) {
         label(kSumPanels[kind])->setText(Cp932(m.SumText(kind)));
         static_cast<QToolButton*>(Component(kSumButtons[kind]))->setChecked(settings.RiemannSumKind == kind);
       }
+      group->setExclusive(true);
       break;
+    }
     case CalculusSet::Integral:
       ShowPanel(label("intega"), m.Lower);
       ShowPanel(label("integb"), m.Upper);

@@ -110,10 +110,10 @@ struct SumRow {
   const char* expected[kSumKinds];  // maximum, minimum, trapezoid, Simpson, left, right, midpoint
 };
 
-std::string SumText(const std::string& f, int kind, Extended a, Extended b, int n) {
+std::string SumText(const std::string& f, int kind, Extended a, Extended b, int n, Extended pixelSize = 0.01L) {
   EntryFunction fn(sj(f));
   Extended sum = 0;
-  if (!WalkRiemannPieces(fn, kind, a, b, n, 0.01L, nullptr, sum)) return kNoValueText;
+  if (!WalkRiemannPieces(fn, kind, a, b, n, pixelSize, nullptr, sum)) return kNoValueText;
   return ValueText("0.0000", sum);
 }
 
@@ -130,38 +130,58 @@ TEST_F(CalculusMath, SevenSums) {
           << row.f << " [" << double(row.a) << "," << double(row.b) << "] n " << row.n << " " << kSumCaptions[kind];
 }
 
-TEST_F(CalculusMath, PolesUndefinedValuesAndLongNumbers) {
+// Each row's numbers were worked out apart from the program: the points of the pieces
+// formed as here in 64-bit-mantissa arithmetic, f at them and the sums in 50 digits, the
+// extremes of f on each piece by calculus; sums rounded to four decimals, S cut to seven.
+TEST_F(CalculusMath, PolesHolesUndefinedValuesAndLongNumbers) {
   struct Row {
     const char* f;
     Extended a, b;
+    int n;
     const char* S;
-    const char* sums[kSumKinds];  // n = 10: maximum, minimum, trapezoid, Simpson, left, right, midpoint
+    const char* sums[kSumKinds];  // maximum, minimum, trapezoid, Simpson, left, right, midpoint
   };
   const char* const no = kNoValueText;
   const Row rows[] = {
       // Poles on the grid of the pieces, where only the midpoints miss them, and between
       // every point of the pieces: f is not bounded on [a, b], and no sum is a number.
-      {"1/x", -1, 1, no, {no, no, no, no, no, no, no}},
-      {"1/(x-0.5)", -1, 2, no, {no, no, no, no, no, no, no}},
-      {"1/(x-0.515)", -1, 2, no, {no, no, no, no, no, no, no}},
-      {"tan(x)", 0, 2, no, {no, no, no, no, no, no, no}},
-      // Undefined at a bound.
-      {"1/x", 0, 1, no, {no, no, no, no, no, no, no}},
-      {"sqrt(x)", -1, 1, no, {no, no, no, no, no, no, no}},
-      {"x^2", 0, 2, "2.6666666", {"3.0800", "2.2800", "2.6800", "2.6667", "2.2800", "3.0800", "2.6600"}},
-      {"sin(x)", -1, 2, "0.9564491", {"1.2391", "0.6619", "0.9493", "0.9565", "0.6866", "1.2119", "0.9600"}},
+      {"1/x", -1, 1, 10, no, {no, no, no, no, no, no, no}},
+      {"1/(x-0.5)", -1, 2, 10, no, {no, no, no, no, no, no, no}},
+      {"1/(x-0.515)", -1, 2, 10, no, {no, no, no, no, no, no, no}},
+      {"tan(x)", 0, 2, 10, no, {no, no, no, no, no, no, no}},
+      // Poles where f keeps its sign, off every point of the pieces; a logarithm's.
+      {"1/(x^2-2x+1)", 0.3L, 2, 10, no, {no, no, no, no, no, no, no}},
+      {"1/(1-sin(x))", 0, 3, 10, no, {no, no, no, no, no, no, no}},
+      {"1/(1+cos(x))", 2, 4, 10, no, {no, no, no, no, no, no, no}},
+      {"1/(x-1/3)^2", 0, 1, 10, no, {no, no, no, no, no, no, no}},
+      {"log(x^2)", -1, 1, 10, no, {no, no, no, no, no, no, no}},
+      // Undefined at a bound, beside a pole or not; undefined on a stretch.
+      {"1/x", 0, 1, 10, no, {no, no, no, no, no, no, no}},
+      {"1/(1-x)", 0, 1, 10, no, {no, no, no, no, no, no, no}},
+      {"sqrt(x)", -1, 1, 10, no, {no, no, no, no, no, no, no}},
+      // Holes near which f stays bounded: numbers, but for a rule that meets the hole
+      // itself (Simpson's at 0 on [-1, 1], the left end on [0, 1]).
+      {"sin(x)/x", -1, 1, 5, no, {"1.9475", "1.8234", "1.8841", "1.8922", "1.8841", "1.8841", "1.8962"}},
+      {"sin(x)/x", 0, 1, 4, no, {"0.9643", "0.9247", no, no, no, "0.9247", "0.9469"}},
+      {"exp(-1/x^2)", -0.9L, 1.1L, 10, "0.1854926",
+       {"0.2632", "0.1175", "0.1903", "0.1855", "0.1757", "0.2050", "0.1831"}},
+      {"x^2", 0, 2, 10, "2.6666666", {"3.0800", "2.2800", "2.6800", "2.6667", "2.2800", "3.0800", "2.6600"}},
+      {"sin(x)", -1, 2, 10, "0.9564491", {"1.2391", "0.6619", "0.9493", "0.9565", "0.6866", "1.2119", "0.9600"}},
       {"exp(x)",
        0,
        50,
+       10,
        "5.1975261E+21",
        {"2.6099E+22", "1.7586E+20", "1.3138E+22", "5.8075E+21", "1.7586E+20", "2.6099E+22", "2.1424E+21"}},
   };
   for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.f) + " [" + std::to_string(double(row.a)) + ", " + std::to_string(double(row.b)) +
+                 "]");
     EntryFunction f(sj(row.f));
     IntegralValues v;
     ComputeIntegral(f, row.a, row.b, 0.01L, v);
     const IntegralTexts t = IntegralTextsOf(v);
-    EXPECT_EQ(t.S, row.S) << row.f << " [" << double(row.a) << "," << double(row.b) << "]";
+    EXPECT_EQ(t.S, row.S);
     if (!v.defined) {
       EXPECT_EQ(t.mean, no);
       EXPECT_EQ(t.maximum, no);
@@ -169,8 +189,16 @@ TEST_F(CalculusMath, PolesUndefinedValuesAndLongNumbers) {
       EXPECT_EQ(t.h, ValueText("0.000", row.b - row.a));
     }
     for (int kind = 1; kind <= kSumKinds; ++kind)
-      EXPECT_EQ(SumText(row.f, kind, row.a, row.b, 10), row.sums[kind - 1])
-          << row.f << " [" << double(row.a) << "," << double(row.b) << "] " << kSumCaptions[kind];
+      EXPECT_EQ(SumText(row.f, kind, row.a, row.b, row.n), row.sums[kind - 1]) << kSumCaptions[kind];
+    // Whether there is a number does not hang on the pixel size: 1/256 puts a sample of
+    // the extremes' scans right on 0.
+    for (const Extended pixel : {1.0L / 256, 0.1L, 0.0007L}) {
+      ComputeIntegral(f, row.a, row.b, pixel, v);
+      EXPECT_EQ(IntegralTextsOf(v).S == no, t.S == no) << "pixel " << double(pixel);
+      for (int kind = 1; kind <= kSumKinds; ++kind)
+        EXPECT_EQ(SumText(row.f, kind, row.a, row.b, row.n, pixel) == no, std::string(row.sums[kind - 1]) == no)
+            << kSumCaptions[kind] << " pixel " << double(pixel);
+    }
   }
   EntryFunction e(sj("exp(x)"));
   IntegralValues v;
@@ -179,22 +207,10 @@ TEST_F(CalculusMath, PolesUndefinedValuesAndLongNumbers) {
   EXPECT_EQ(t.mean, "1.0395E+20");
   EXPECT_EQ(t.maximum, "5.1847E+21");
   EXPECT_EQ(t.minimum, "1.0000");
-}
-
-TEST_F(CalculusMath, AWalkEndsWhereFCrossesAPole) {
-  struct Case {
-    const char* f;
-    Extended from, to;
-    bool steps;
-  } cases[] = {{"1/x", -0.1L, 0.1L, false},   {"1/x^2", -0.1L, 0.1L, false}, {"tan(x)", 1.5L, 1.6L, false},
-               {"sgn(x)", -0.1L, 0.1L, true}, {"x^2", -0.1L, 0.1L, true},    {"1/x", 0.1L, 0.2L, true}};
-  for (const Case& c : cases) {
-    EntryFunction f(sj(c.f));
-    Extended y;
-    f.StartWalk(c.from);
-    EXPECT_TRUE(f.StepTo(c.from, y)) << c.f;
-    EXPECT_EQ(f.StepTo(c.to, y), c.steps) << c.f;
-  }
+  // The integral's extremes pass over the hole too.
+  EntryFunction sinc(sj("sin(x)/x"));
+  ASSERT_TRUE(ComputeIntegral(sinc, -0.5L, 1.25L, 1.0L / 256, v));
+  EXPECT_EQ(IntegralTextsOf(v).maximum, "1.0000");
 }
 
 TEST_F(CalculusMath, LastPieceEndsAtTheUpperBound) {
@@ -255,6 +271,9 @@ TEST_F(CalculusMath, DefiniteIntegralTexts) {
       {"x^3", -1, 1, "0.0000000"},    {"x^2", 0, 0.3L, "0.0090000"}, {"x", 0, 0.7L, "0.2450000"},
       // Simpson's rule gives 2.00000008 here.
       {"sin(x)", 0, PiValue, "2.0000000"},
+      // Large integrals keep their seventh decimal (Simpson's rule is exact for them).
+      {"x^3", 0, 40, "640000.0000000"},  {"x^2", 0, 100, "333333.3333333"}, {"1000000x", 0, 1, "500000.0000000"},
+      {"-x^3", 0, 40, "-640000.0000000"},
   };
   for (const Case& c : cases) {
     EntryFunction f(sj(c.f));
