@@ -58,7 +58,7 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   // --- the list ---
   void RebuildEquationList() { model_.RebuildEquationList(); }
   void RefreshAfterEdit() { model_.RefreshAfterEdit(); }
-  void DeleteEntry(int entry, std::uint8_t action) { model_.DeleteEntry(entry, action); }
+  bool DeleteEntry(int entry, std::uint8_t action) { return model_.DeleteEntry(entry, action); }
   void UpdateMenuState(int enable);
   void SetCalculusMenuEnabled(bool enable);
   // The list images take no clicks while a calculus animation runs.
