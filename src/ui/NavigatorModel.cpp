@@ -292,6 +292,8 @@ void NavigatorModel::RefreshAfterEdit() {
   if (doc.ParametersInUse == 1) {
     modes.AnimationMode = kAnimationNormal;
     host_.ShowParameterPanel();
+  } else {
+    host_.RefreshParametersInUse();
   }
   if (uiFlags.EntryModified) {
     settings.TangentAfterImage = 0;

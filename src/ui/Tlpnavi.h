@@ -149,6 +149,7 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   EntryWindowResult OpenEntryWindow(int entry, int maxIndex, EntryMode mode, int left) override;
   void EraseAfterImages() override;
   void ShowParameterPanel() override;
+  void RefreshParametersInUse() override;
   void ListChanged() override;
   TNavigatorPlace Place() override;
 
