@@ -350,6 +350,9 @@ void TValueChange::SyncAfterImageButtons() {
 
 void TValueChange::ShowParameterForm() {
   model_.ShowParameterForm();
+  // Up already, the window gets no show event: the rows are laid out for the parameters in
+  // use now, which an edit, a deletion or another document may have changed.
+  if (isVisible()) model_.FormShow();
   show();
   raise();
 }

@@ -27,12 +27,13 @@ class TValueChange : public QWidget, private ModelView {
 
   ParameterPanelModel& Model() { return model_; }
 
-  // Called by the navigator and the file reader: the parameter layout, shown.
+  // Called by the navigator and the file reader: the parameter layout of the parameters in
+  // use, shown.
   void ShowParameterForm();
   // The navigator's "区間設定" (kAnimationInterval): the panel shown in interval mode.
   void ShowIntervalPanel();
-  // After the plane/space switch, which removes entries: a panel showing the parameters
-  // lists those still in use, or closes when none is.
+  // After entries were removed (the plane/space switch, a deletion): a panel showing the
+  // parameters lists those still in use, or closes when none is.
   void ShowParametersInUse();
   // Placed where the host puts it, by its frame: at creation, or beside the graph window.
   void PlacePanel(bool atCreation);

@@ -111,9 +111,10 @@ void EntryFormController::CancelClicked() {
 
 void EntryFormController::DeleteClicked() {
   if (!IsCorrection(EntryFormMode)) return;
-  // The navigator deletes it as from the entry's own row.
-  EntryHost().DeleteEntry(EditedEntryIndex, Space() ? rowaction::CorrectSpace : rowaction::CorrectPlane);
-  Close();
+  // The navigator deletes it as from the entry's own row. A delete refused or declined
+  // leaves the window open with its edits, still to be kept or dropped.
+  if (EntryHost().DeleteEntry(EditedEntryIndex, Space() ? rowaction::CorrectSpace : rowaction::CorrectPlane))
+    Close();
 }
 
 void EntryFormController::Abort() {

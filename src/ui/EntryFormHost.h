@@ -14,8 +14,9 @@ class EntryFormHost {
   virtual int NavigatorTop() { return 0; }
   virtual int NavigatorWidth() { return 0; }
   // Tlpnavi.DeleteEntry(entry, action): the entry window's delete button, with the action
-  // of the entry's own row (rowaction::CorrectPlane or CorrectSpace).
-  virtual void DeleteEntry(int entry, int action) {}
+  // of the entry's own row (rowaction::CorrectPlane or CorrectSpace); false when the entry
+  // stays (in use, or the warning declined).
+  virtual bool DeleteEntry(int entry, int action) { return false; }
   // Tlpnavi.UpdateMenuState(enable): the navigator's menus off while the window is open.
   virtual void UpdateMenuState(bool enable) {}
   // The navigator's File menu.

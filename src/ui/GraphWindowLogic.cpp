@@ -13,31 +13,54 @@ namespace {
 
 int DrawingHeightOf(int clientHeight) { return clientHeight - kToolStripHeight - kStatusBarHeight - 2; }
 
-void ResizePlaneView() {
+// The view for the drawing size of now, taken from the view the run started with; at the
+// size the run started at, that view itself.
+void ResizePlaneView(const TResizeRun& run) {
   TViewRange& v = doc.ViewRange;
+  v = run.startView;
+  const Extended pixelX = run.startPixelSizeX, pixelY = run.startPixelSizeY;
+  if (TClientSize{doc.GraphWidth, doc.GraphHeight} == run.startDrawing) {
+    doc.PixelSizeX = pixelX;
+    doc.PixelSizeY = pixelY;
+    return;
+  }
   const Extended cx = ToSingle((v.XMin + v.XMax) / 2);
   const Extended cy = ToSingle((v.YMin + v.YMax) / 2);
   const Extended w = doc.GraphWidth, h = doc.GraphHeight;
-  if (settings.KeepAspectRatio) {
-    const Extended oldPixelY = ToSingle(doc.PixelSizeY);
+  if (run.keepAspectRatio) {
+    const Extended oldPixelY = ToSingle(pixelY);
     doc.PixelSizeY = (v.YMax - v.YMin) / h;
     if (oldPixelY != 0) {
-      const Extended half = doc.PixelSizeY / oldPixelY * doc.PixelSizeX * w / 2;
+      const Extended half = doc.PixelSizeY / oldPixelY * pixelX * w / 2;
       v.XMin = cx - half;
       v.XMax = cx + half;
     }
     doc.PixelSizeX = (v.XMax - v.XMin) / w;
   } else {
-    v.XMin = cx - w * doc.PixelSizeX / 2;
-    v.XMax = cx + w * doc.PixelSizeX / 2;
-    v.YMin = cy - h * doc.PixelSizeY / 2;
-    v.YMax = cy + h * doc.PixelSizeY / 2;
+    v.XMin = cx - w * pixelX / 2;
+    v.XMax = cx + w * pixelX / 2;
+    v.YMin = cy - h * pixelY / 2;
+    v.YMax = cy + h * pixelY / 2;
   }
+}
+
+// A new run unless the view and the drawing are as the run's last size left them.
+void ContinueOrStartRun(TResizeRun& run) {
+  const TClientSize drawing{doc.GraphWidth, doc.GraphHeight};
+  if (run.started && run.keepAspectRatio == settings.KeepAspectRatio && run.reachedView == doc.ViewRange &&
+      run.reachedDrawing == drawing)
+    return;
+  run.started = true;
+  run.keepAspectRatio = settings.KeepAspectRatio;
+  run.startView = doc.ViewRange;
+  run.startPixelSizeX = doc.PixelSizeX;
+  run.startPixelSizeY = doc.PixelSizeY;
+  run.startDrawing = drawing;
 }
 
 }  // namespace
 
-TResizeResult ResizeDrawing(TClientSize client, TClientSize remembered) {
+TResizeResult ResizeDrawing(TClientSize client, TClientSize remembered, TResizeRun& run) {
   client.width = std::max(client.width, kMinClientWidth);
   client.height = std::max(client.height, kMinClientHeight);
   TResizeResult r{client, false};
@@ -55,9 +78,12 @@ TResizeResult ResizeDrawing(TClientSize client, TClientSize remembered) {
     r.client = {std::min(client.width, remembered.width), std::min(client.height, remembered.height)};
     r.normalState = true;
   }
+  ContinueOrStartRun(run);
   doc.GraphWidth = r.client.width - 2;
   doc.GraphHeight = DrawingHeightOf(r.client.height);
-  ResizePlaneView();
+  ResizePlaneView(run);
+  run.reachedView = doc.ViewRange;
+  run.reachedDrawing = {doc.GraphWidth, doc.GraphHeight};
   return r;
 }
 

@@ -2,7 +2,10 @@
 // The graph window's rules that need no widgets: the drawing size and the view after a
 // resize, the 4:3 shape, the status-bar texts, the caption, and the names of serial frames.
 // They read and write the document state; the window (Tgraph) applies the sizes.
+#include <cstdint>
 #include <string>
+
+#include "formula/DocumentState.h"
 
 inline constexpr int kMinClientHeight = 149;
 // Window managers let a window become narrower than any drawing can be.
@@ -20,11 +23,27 @@ struct TResizeResult {
   bool normalState = false;  // the window leaves the maximised state
 };
 
+// The plane view a run of resizes started from. Each size of the run takes its view from
+// this one, not from the size before: the centre and pixel sizes, rounded anew at every
+// size, would drift, and a run that comes back to the size it started at would not find its
+// view again. Anything else that changes the view or the drawing size, or the choice to keep
+// the view's height, starts a new run.
+struct TResizeRun {
+  bool started = false;
+  std::uint8_t keepAspectRatio = 0;
+  TViewRange startView;
+  Extended startPixelSizeX = 0, startPixelSizeY = 0;
+  TClientSize startDrawing;
+  // What the run's last size left.
+  TViewRange reachedView;
+  TClientSize reachedDrawing;
+};
+
 // A new client size: GraphWidth and GraphHeight, and in the plane the view, which keeps
 // its centre and either its pixel sizes or (KeepAspectRatio) its height.
 //   plane: while a calculus animation runs the window is held to its size of creation;
 //   space: the drawing area stays square; a width beyond the size of creation goes back to it.
-TResizeResult ResizeDrawing(TClientSize client, TClientSize remembered);
+TResizeResult ResizeDrawing(TClientSize client, TClientSize remembered, TResizeRun& run);
 
 // The 4:3 shape of a frame size (width, height): the longer side shortened.
 TClientSize FourThreeShape(TClientSize frame);

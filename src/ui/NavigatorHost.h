@@ -42,6 +42,8 @@ class NavigatorHost : public WindowQuestions {
   virtual void EraseAfterImages() = 0;
   // The parameter panel shows the parameters in use.
   virtual void ShowParameterPanel() = 0;
+  // None is in use any more: an open parameter panel closes.
+  virtual void RefreshParametersInUse() = 0;
   virtual void DockNavigator() = 0;
   // The list was rebuilt: paint it.
   virtual void ListChanged() = 0;

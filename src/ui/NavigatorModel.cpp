@@ -225,20 +225,23 @@ void NavigatorModel::LabelClick() {
 
 int NavigatorModel::HoverToggleAt(int x, int y) const { return list_.ToggleAt(x, y, Layout.listIndent - 2); }
 
-void NavigatorModel::DeleteEntry(int entry, std::uint8_t action) {
+bool NavigatorModel::DeleteEntry(int entry, std::uint8_t action) {
   ScanUsage();  // the in-use marks as the document is now
+  bool deleted = false;
   switch (action) {
     case rowaction::CorrectPlane:
     case rowaction::CorrectSpace:
-      if (!DeleteListedEntry(entry, action == rowaction::CorrectSpace)) return;
+      if (!DeleteListedEntry(entry, action == rowaction::CorrectSpace)) return false;
+      deleted = true;
       break;
-    case rowaction::CorrectFunction: DeleteDefinition(entry, true); break;
-    case rowaction::CorrectConstant: DeleteDefinition(entry, false); break;
+    case rowaction::CorrectFunction: deleted = DeleteDefinition(entry, true); break;
+    case rowaction::CorrectConstant: deleted = DeleteDefinition(entry, false); break;
     default: break;
   }
   if (doc.Dimension == kSpace)
     doc.SpaceSurfacePresent = doc.EntryCount > 0 && doc.FigureTable[1].kind == kKindExplicit ? 1 : 0;
   RefreshAfterEdit();
+  return deleted;
 }
 
 bool NavigatorModel::DeleteListedEntry(int entry, bool space) {
@@ -261,24 +264,26 @@ bool NavigatorModel::DeleteListedEntry(int entry, bool space) {
   return true;
 }
 
-void NavigatorModel::DeleteDefinition(int n, bool functions) {
+bool NavigatorModel::DeleteDefinition(int n, bool functions) {
   uint8_t& count = functions ? doc.DefinedFunctionCount : doc.DefinedConstantCount;
   auto& texts = functions ? doc.DefinedFunctionTexts : doc.DefinedConstantTexts;
   auto& usage = functions ? doc.DefinedFunctionUsage : doc.DefinedConstantUsage;
-  if (n < 1 || n > count) return;
+  if (n < 1 || n > count) return false;
   if (n < count) {
     host_.ShowMessage(functions ? "定義関数は大きい番号から削除して下さい" : "定義定数は大きい番号から削除して下さい");
-    return;
+    return false;
   }
   if (usage[n].used) {
     host_.ShowMessage(kInUseMessage);
-    return;
+    return false;
   }
-  if (!host_.AskWarning(functions ? WarningCode::DeleteDefinedFunction : WarningCode::DeleteDefinedConstant)) return;
+  if (!host_.AskWarning(functions ? WarningCode::DeleteDefinedFunction : WarningCode::DeleteDefinedConstant))
+    return false;
   texts[n].clear();
   ClearFlagTriple(usage[n]);
   if (!functions) doc.DefinedConstantValues[n] = 0;
   --count;
+  return true;
 }
 
 void NavigatorModel::RefreshAfterEdit() {
@@ -287,6 +292,8 @@ void NavigatorModel::RefreshAfterEdit() {
   if (doc.ParametersInUse == 1) {
     modes.AnimationMode = kAnimationNormal;
     host_.ShowParameterPanel();
+  } else {
+    host_.RefreshParametersInUse();
   }
   if (uiFlags.EntryModified) {
     settings.TangentAfterImage = 0;

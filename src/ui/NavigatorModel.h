@@ -42,8 +42,9 @@ class NavigatorModel {
   void LabelClick();
   // The label box under (x, y) of the label column, for the raised look; 0 none.
   int HoverToggleAt(int x, int y) const;
-  // Deletes the entry (actions 1, 4) or definition (6, 8) after its checks and warning.
-  void DeleteEntry(int entry, std::uint8_t action);
+  // Deletes the entry (actions 1, 4) or definition (6, 8) after its checks and warning;
+  // false when nothing was deleted (refused, or the warning declined).
+  bool DeleteEntry(int entry, std::uint8_t action);
   void RefreshAfterEdit();
   // enable 1: the calculus menu is offered with Cartesian axes and an explicit function;
   // 0: it is withdrawn while a calculus animation runs.
@@ -55,7 +56,7 @@ class NavigatorModel {
   // false: the definition's edit was cancelled and nothing is to be refreshed.
   bool EditDefinition(const TListRow& row);
   bool NameNewPoint(int entry);
-  void DeleteDefinition(int n, bool functions);
+  bool DeleteDefinition(int n, bool functions);
   bool DeleteListedEntry(int entry, bool space);
 
   NavigatorHost& host_;

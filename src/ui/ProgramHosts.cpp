@@ -239,8 +239,8 @@ int ProgramEntryFormHost::NavigatorTop() { return lpnavi ? lpnavi->y() : 0; }
 
 int ProgramEntryFormHost::NavigatorWidth() { return lpnavi ? lpnavi->frameGeometry().width() : 0; }
 
-void ProgramEntryFormHost::DeleteEntry(int entry, int action) {
-  if (lpnavi) lpnavi->DeleteEntry(entry, static_cast<std::uint8_t>(action));
+bool ProgramEntryFormHost::DeleteEntry(int entry, int action) {
+  return lpnavi && lpnavi->DeleteEntry(entry, static_cast<std::uint8_t>(action));
 }
 
 void ProgramEntryFormHost::UpdateMenuState(bool enable) {

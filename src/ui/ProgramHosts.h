@@ -128,7 +128,7 @@ class ProgramEntryFormHost final : public EntryFormHost {
   int NavigatorLeft() override;
   int NavigatorTop() override;
   int NavigatorWidth() override;
-  void DeleteEntry(int entry, int action) override;
+  bool DeleteEntry(int entry, int action) override;
   void UpdateMenuState(bool enable) override;
   void EnableFileMenu(bool enable) override;
   void EnableGraphPopupMenu(bool enable) override;

@@ -423,7 +423,7 @@ void Tgraph::resizeEvent(QResizeEvent* event) {
 
 void Tgraph::FormResize() {
   const TClientSize client{width(), height()};
-  const TResizeResult r = ResizeDrawing(client, remembered_);
+  const TResizeResult r = ResizeDrawing(client, remembered_, resizeRun_);
   if (r.normalState && isMaximized()) showNormal();
   if (!(r.client == client)) ResizeClient(r.client);
   RecreateBufferBitmaps();

@@ -210,6 +210,7 @@ class Tgraph : public QWidget, private GraphMouseHost {
 
   TClientSize remembered_;           // client size at creation
   TClientSize initialDrawing_;       // drawing size at creation
+  TResizeRun resizeRun_;             // the view the sizes of this run are taken from
   std::optional<TClientSize> expectedClient_;
   bool shown_ = false;
   bool popupMenuEnabled_ = true;

@@ -434,6 +434,10 @@ void Tlpnavi::ShowParameterPanel() {
   if (host) host->ShowParameterPanel();
 }
 
+void Tlpnavi::RefreshParametersInUse() {
+  if (host) host->RefreshParametersInUse();
+}
+
 void Tlpnavi::ListChanged() {
   SyncMenuState();
   const NavigatorList& list = model_.List();

@@ -58,7 +58,7 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   // --- the list ---
   void RebuildEquationList() { model_.RebuildEquationList(); }
   void RefreshAfterEdit() { model_.RefreshAfterEdit(); }
-  void DeleteEntry(int entry, std::uint8_t action) { model_.DeleteEntry(entry, action); }
+  bool DeleteEntry(int entry, std::uint8_t action) { return model_.DeleteEntry(entry, action); }
   void UpdateMenuState(int enable);
   void SetCalculusMenuEnabled(bool enable);
   // While a calculus or tangent window works on the document: the rows, the document
@@ -150,6 +150,7 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   EntryWindowResult OpenEntryWindow(int entry, int maxIndex, EntryMode mode, int left) override;
   void EraseAfterImages() override;
   void ShowParameterPanel() override;
+  void RefreshParametersInUse() override;
   void ListChanged() override;
   TNavigatorPlace Place() override;
 

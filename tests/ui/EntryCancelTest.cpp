@@ -1,9 +1,11 @@
 // The entry window cancelled leaves the document as it was, whichever way the window was
 // opened (a new row, a correction, the point menu, 点をプロット) and whichever way it was
 // cancelled (中止, Escape, the close box): the file the writer makes is the same, byte for
-// byte. The program's own windows on both sides.
+// byte. A delete that does not happen backs out too: the window stays with its edits. The
+// program's own windows on both sides.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "ui/PaletteModel.h"
 #include "ui/Tclpanel.h"
 #include "ui/Tcorrectform.h"
+#include "ui/Twarning.h"
 
 namespace {
 
@@ -207,6 +210,71 @@ TEST_F(EntryCancelTest, ACancelledEntryWindowLeavesTheSavedFileAsItWas) {
       EXPECT_EQ(uiFlags.SubFormOpen, 0);
       EXPECT_EQ(FirstDifference(before, WriteEquationFile(kStartPlain)), "");
       // The window frees itself on the next tick.
+      timer->advanceToNextTick();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+}
+
+enum class EndBy { End, CancelButton, Escape, CloseBox };
+
+// A delete declined (取消し to the warning) or refused (the entry is in use) deletes nothing
+// and closes nothing: the edits made before it are still the window's to keep or drop.
+TEST_F(EntryCancelTest, ADeleteThatDoesNotDeleteKeepsTheWindowWithItsEdits) {
+  struct DeleteCase {
+    const char* name;
+    const char* demo;
+    int kind;
+    const char* keyboard;  // the caption of the field's keyboard, and what is typed there
+    const char* typed;
+    bool inUse;  // refused with the message; else the warning is declined
+  };
+  const std::vector<DeleteCase> cases = {
+      {"explicit function declined", "explicit.lpw", kKindExplicit, "陽関数　ｙ＝f(x) のf(x)", "x^3", false},
+      {"surface declined", "surfaces.lpw", kKindExplicit, "3D陽関数　Z＝f(x,y) のf(x,y)", "x*y", false},
+      {"point in use refused", "triangle_centers.lpw", kKindPoint, "点Aのｘ座標", "2", true},
+      {"space point in use refused", "space_figures.lpw", kKindPoint, "空間の点のｘ座標", "2", true},
+  };
+  const char* const ends[] = {"終了", "中止", "Escape", "close box"};
+  for (const DeleteCase& c : cases) {
+    for (EndBy end : {EndBy::End, EndBy::CancelButton, EndBy::Escape, EndBy::CloseBox}) {
+      SCOPED_TRACE(std::string(c.name) + ", then " + ends[static_cast<int>(end)]);
+      const EquationFileResult loaded = LoadEquationFile(kDemoFolder / c.demo);
+      ASSERT_TRUE(loaded.ok) << loaded.message;
+      if (end == EndBy::CancelButton && doc.Dimension == kSpace) continue;  // space has no 中止
+      const std::string before = WriteEquationFile(kStartPlain);
+      const int entries = doc.EntryCount;
+      dialogs.calls.clear();
+      std::string edited;
+      bool shown = false;
+      WhenShown<Tcorrectform>(nullptr, [&](Tcorrectform& w) {
+        shown = true;
+        AnswerKeyboard(c.keyboard, c.typed);
+        QTest::mouseClick(w.Field(EntryField::Equ1), Qt::LeftButton);
+        edited = WriteEquationFile(kStartPlain);
+        EXPECT_NE(edited, before) << "nothing edited";
+        if (!c.inUse)  // 取消し
+          WhenShown<Twarning>(nullptr, [](Twarning& warning) { QTest::mouseClick(warning.NoButton(), Qt::LeftButton); });
+        QTest::mouseClick(w.DeleteButton(), Qt::LeftButton);
+        if (c.inUse) {
+          ASSERT_FALSE(dialogs.calls.empty());
+          EXPECT_EQ(dialogs.calls.back().text, "他の式で使っているので削除できません");
+        }
+        EXPECT_TRUE(w.isVisible()) << "the window closed";
+        EXPECT_EQ(doc.EntryCount, entries);
+        EXPECT_EQ(FirstDifference(edited, WriteEquationFile(kStartPlain)), "");
+        switch (end) {
+          case EndBy::End: QTest::mouseClick(w.EndButton(), Qt::LeftButton); break;
+          case EndBy::CancelButton: QTest::mouseClick(w.CancelButton(), Qt::LeftButton); break;
+          case EndBy::Escape: QTest::keyClick(&w, Qt::Key_Escape); break;
+          case EndBy::CloseBox: w.close(); break;
+        }
+        if (w.isVisible()) w.Controller().CancelClicked();
+      });
+      ClickRow(EntryRowOf(c.kind));
+      EXPECT_TRUE(shown);
+      EXPECT_EQ(uiFlags.SubFormOpen, 0);
+      EXPECT_EQ(FirstDifference(end == EndBy::End ? edited : before, WriteEquationFile(kStartPlain)), "");
       timer->advanceToNextTick();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

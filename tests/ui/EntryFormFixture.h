@@ -24,8 +24,11 @@ class RecordingEntryHost final : public EntryFormHost {
   int NavigatorLeft() override { return 600; }
   int NavigatorTop() override { return 100; }
   int NavigatorWidth() override { return 300; }
-  void DeleteEntry(int entry, int action) override {
+  // Whether the navigator deletes what it is asked to.
+  bool deletes = true;
+  bool DeleteEntry(int entry, int action) override {
     calls.push_back("DeleteEntry " + std::to_string(entry) + " " + std::to_string(action));
+    return deletes;
   }
   void UpdateMenuState(bool enable) override { calls.push_back("UpdateMenuState " + std::to_string(enable)); }
   void EnableFileMenu(bool enable) override { calls.push_back("EnableFileMenu " + std::to_string(enable)); }

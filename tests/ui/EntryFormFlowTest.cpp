@@ -470,6 +470,12 @@ TEST_F(EntryFormFlowTest, ShowAndCloseTellTheOtherWindows) {
   form->DeleteClicked();
   EXPECT_EQ(host.calls.front(), "DeleteEntry " + std::to_string(point) + " 1");
   EXPECT_TRUE(form->Closed());
+  // Not deleted (in use, or the warning declined): the window stays.
+  Correct(point);
+  host.deletes = false;
+  form->DeleteClicked();
+  EXPECT_FALSE(form->Closed());
+  EXPECT_EQ(uiFlags.SubFormOpen, 1);
   Open(Add(kKindExplicit), EntryMode::NewPlane);
   form->DeleteClicked();
   EXPECT_FALSE(form->Closed());

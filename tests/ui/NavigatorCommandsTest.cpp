@@ -111,6 +111,14 @@ class NavigatorCommandsTest : public ProgramWindowsTest {
     return none;
   }
   QImage Drawing() const { return graph->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight); }
+  // The letters of the parameter panel's rows ("hidden" while the panel is).
+  std::string PanelRows() const {
+    const TValueChange& panel = windows->Panel();
+    std::string shown;
+    for (const ParameterRow& row : kParameterRows)
+      if (panel.Component(row.panelName)->isVisibleTo(&panel)) shown += row.name;
+    return panel.isVisible() ? shown : "hidden";
+  }
   // The plane/space switch, confirmed.
   static void SwitchDimension() {
     Warnings w({true});
@@ -330,12 +338,7 @@ TEST_F(NavigatorCommandsTest, ASphereCentreDraggedInSpaceIsPickedAndDraggedInThe
 // uses of parameters: the panel keeps the rows of those still in use and goes without any.
 TEST_F(NavigatorCommandsTest, AfterTheSwitchTheParameterPanelListsTheParametersStillInUse) {
   TValueChange& panel = windows->Panel();
-  auto rows = [&panel] {
-    std::string shown;
-    for (const ParameterRow& row : kParameterRows)
-      if (panel.Component(row.panelName)->isVisibleTo(&panel)) shown += row.name;
-    return panel.isVisible() ? shown : "hidden";
-  };
+  auto rows = [this] { return PanelRows(); };
   // As after an entry: the entry window hid the panel, the navigator shows it.
   auto entered = [&panel](int kind, std::initializer_list<const char*> texts) {
     AddTestEntry(kind, texts);
@@ -363,6 +366,60 @@ TEST_F(NavigatorCommandsTest, AfterTheSwitchTheParameterPanelListsTheParametersS
   ASSERT_EQ(rows(), "d");
   SwitchDimension();
   EXPECT_EQ(rows(), "hidden");
+}
+
+// A deletion, or a new document, can take the last uses of parameters: the panel lists the
+// parameters still in use and goes without any, and "P" shows exactly those.
+TEST_F(NavigatorCommandsTest, AfterADeletionOrANewDocumentTheParameterPanelListsTheParametersInUse) {
+  auto deleteRow = [](int entry) {
+    Warnings w({true});
+    const TListRow row = lpnavi->Model().List().entries.at(static_cast<size_t>(entry - 1)).row;
+    const int left = lpnavi->Model().Layout.DeleteButtonLeft();
+    QTest::mouseClick(lpnavi->TextImage(), Qt::LeftButton, {}, QPoint(left + 9, row.top + 10));
+    EXPECT_EQ(w.codes, std::vector<int>{5});
+  };
+  // The last use deleted: the panel closes, and "P" shows it without rows.
+  auto deleteLastUse = [&](int entry) {
+    deleteRow(entry);
+    EXPECT_EQ(PanelRows(), "hidden");
+    lpnavi->paraBTClick();
+    EXPECT_EQ(PanelRows(), "");
+  };
+  AddTestEntry(kKindExplicit, {"a*x"});
+  AddTestEntry(kKindExplicit, {"b*x+c"});
+  lpnavi->RefreshAfterEdit();
+  ASSERT_EQ(PanelRows(), "abc");
+  deleteRow(1);
+  EXPECT_EQ(PanelRows(), "bc");
+  deleteLastUse(1);
+
+  // The demo's parabola y = ax², the only use of a, deleted with the panel up.
+  ASSERT_TRUE(LoadEquationFile(kDemoFolder / "points.lpw").ok);
+  lpnavi->paraBTClick();
+  ASSERT_EQ(PanelRows(), "a");
+  ASSERT_EQ(doc.FigureTable[1].texts[0], "ax^2");
+  deleteLastUse(1);
+
+  // A new document: a point uses no parameter; the next entry's parameter has its new value.
+  ASSERT_TRUE(LoadEquationFile(kDemoFolder / "parameter.lpw").ok);
+  lpnavi->paraBTClick();
+  ASSERT_EQ(PanelRows(), "apq");
+  {
+    Warnings w({true});
+    lpnavi->alldeleteClick();
+  }
+  EXPECT_EQ(PanelRows(), "hidden");
+  AddTestPoint('A', {"1", "1"});
+  lpnavi->RefreshAfterEdit();
+  EXPECT_EQ(PanelRows(), "hidden");
+  lpnavi->paraBTClick();
+  EXPECT_EQ(PanelRows(), "");
+  AddTestEntry(kKindExplicit, {"p*x"});
+  lpnavi->RefreshAfterEdit();
+  EXPECT_EQ(PanelRows(), "p");
+  const auto p =
+      std::find_if(kParameterRows.begin(), kParameterRows.end(), [](const ParameterRow& r) { return r.letter == 'p'; });
+  EXPECT_EQ(windows->Panel().Model().ValueText(static_cast<int>(p - kParameterRows.begin())), "1.000");
 }
 
 TEST_F(NavigatorCommandsTest, SaveStartingModesFollowTheAnimation) {

@@ -74,7 +74,7 @@ class FakeNavigatorHost : public NavigatorHost {
   std::deque<EntryWindowResult> entryWindows;      // cancelled when empty
 
   std::vector<std::string> calls;  // "warning 5", "message ...", "keyboard <caption>", "entry e,n,m", ...
-  int panelShows = 0, listChanges = 0, erases = 0;
+  int panelShows = 0, panelRefreshes = 0, listChanges = 0, erases = 0;
   TNavigatorPlace place{300, 20, 700, true, 310, 200};
 
   bool AskWarning(WarningCode code) override {
@@ -106,6 +106,7 @@ class FakeNavigatorHost : public NavigatorHost {
   }
   void EraseAfterImages() override { ++erases; }
   void ShowParameterPanel() override { ++panelShows; }
+  void RefreshParametersInUse() override { ++panelRefreshes; }
   void DockNavigator() override {}
   void ListChanged() override { ++listChanges; }
   TNavigatorPlace Place() override { return place; }

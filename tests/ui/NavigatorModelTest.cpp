@@ -209,7 +209,7 @@ class FigureNumbersTest : public NavigatorModelTest {
 
 TEST_F(FigureNumbersTest, DeletingAFigureRenumbersTheFiguresPointsName) {
   host.warnings = {true};
-  model.DeleteEntry(s1, rowaction::CorrectPlane);
+  EXPECT_TRUE(model.DeleteEntry(s1, rowaction::CorrectPlane));
   EXPECT_EQ(host.calls, std::vector<std::string>{"warning 5"});
   EXPECT_EQ(doc.KindCounts[kKindFigure], 3);
   EXPECT_EQ(doc.FigureTable[d - 1].texts[0], "2");
@@ -222,11 +222,11 @@ TEST_F(FigureNumbersTest, DeletingAFigureRenumbersTheFiguresPointsName) {
 
 TEST_F(FigureNumbersTest, AFigureInUseOrAnAnswerNoChangesNothing) {
   const DocumentState before = doc;  // as the last rebuild left it
-  model.DeleteEntry(s2, rowaction::CorrectPlane);
+  EXPECT_FALSE(model.DeleteEntry(s2, rowaction::CorrectPlane));
   EXPECT_EQ(host.calls, std::vector<std::string>{std::string("message ") + kInUseMessage});
   EXPECT_EQ(doc.FigureTable, before.FigureTable);
   host.calls.clear();
-  model.DeleteEntry(s1, rowaction::CorrectPlane);  // answered no
+  EXPECT_FALSE(model.DeleteEntry(s1, rowaction::CorrectPlane));  // answered no
   EXPECT_EQ(host.calls, std::vector<std::string>{"warning 5"});
   EXPECT_EQ(doc.FigureTable, before.FigureTable);
   EXPECT_EQ(doc.EntryCount, before.EntryCount);
@@ -295,8 +295,10 @@ TEST_F(NavigatorModelTest, DefinitionsAreDeletedFromTheHighestNumberDown) {
     for (int n = 1; n <= 3; ++n) doc.DefinedFunctionTexts[n] = doc.DefinedConstantTexts[n] = "1";
     if (c.inUse) AddTestEntry(kKindExplicit, {c.functions ? "F3(x)" : "Q3*x"});
     host.warnings = c.answers;
-    model.DeleteEntry(c.deleted, c.functions ? rowaction::CorrectFunction : rowaction::CorrectConstant);
+    const bool deleted =
+        model.DeleteEntry(c.deleted, c.functions ? rowaction::CorrectFunction : rowaction::CorrectConstant);
     EXPECT_EQ(host.calls, c.calls) << c.functions << c.deleted;
+    EXPECT_EQ(deleted, c.count == 2) << c.functions << c.deleted;
     const int count = c.functions ? doc.DefinedFunctionCount : doc.DefinedConstantCount;
     EXPECT_EQ(count, c.count) << c.functions << c.deleted;
     const std::string& text = c.functions ? doc.DefinedFunctionTexts[3] : doc.DefinedConstantTexts[3];

@@ -32,6 +32,7 @@
 #include "formula/UsageScan.h"
 #include "formula/VariableValues.h"
 #include "io/EquationFileCommands.h"
+#include "io/EquationWriter.h"
 #include "io/Tprinnavi.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QuitSignals.h"
@@ -179,6 +180,49 @@ TEST_F(ProgramWindowsTest, AResizeRecreatesTheBitmapsAndKeepsTheView) {
   EXPECT_NEAR(static_cast<double>(doc.PixelSizeX), 10.0 / 912, 1e-6);
   EXPECT_EQ(graph->StatusBar()->PanelText(0), QString::fromUtf8(" 698×552"));
   EXPECT_GT(NonWhite(graph->WindowImage(), 698, 552), 500);
+}
+
+// A run of sizes that ends at the size it began with leaves the view as it was, to the last
+// digit the file holds: maximised and restored, or dragged through other sizes, with and
+// without the height of the view kept.
+TEST_F(ProgramWindowsTest, ASizeThatComesBackLeavesTheSavedViewAsItWas) {
+  Start();
+  ShowAndTick();
+  struct Run {
+    const char* name;
+    std::function<void()> away;
+  };
+  const Run runs[] = {
+      {"maximised", [] { graph->showMaximized(); }},
+      {"wider and lower, then narrower and higher",
+       [] {
+         graph->resize(graph->width() + 140, graph->height() - 90);
+         QApplication::processEvents();
+         graph->resize(graph->width() - 333, graph->height() + 47);
+       }},
+  };
+  for (const Run& run : runs) {
+    for (std::uint8_t keepAspect : {0, 1}) {
+      SCOPED_TRACE(std::string(run.name) + (keepAspect ? ", height kept" : ""));
+      settings.KeepAspectRatio = keepAspect;
+      doc.ViewRange = {-0.1L, 1.3L, -0.5L, 7.5L};
+      RedrawAll();
+      const std::string before = WriteEquationFile(kStartPlain);
+      const QSize size = graph->size();
+      run.away();
+      QApplication::processEvents();
+      EXPECT_NE(graph->size(), size);
+      EXPECT_NE(doc.ViewRange, (TViewRange{-0.1L, 1.3L, -0.5L, 7.5L}));
+      graph->showNormal();
+      graph->resize(size);
+      QApplication::processEvents();
+      ASSERT_EQ(graph->size(), size);
+      const TViewRange& v = doc.ViewRange;
+      EXPECT_TRUE(WriteEquationFile(kStartPlain) == before)
+          << "the view saved as " << static_cast<double>(v.XMin) << ".." << static_cast<double>(v.XMax) << " x "
+          << static_cast<double>(v.YMin) << ".." << static_cast<double>(v.YMax);
+    }
+  }
 }
 
 TEST_F(ProgramWindowsTest, TheRangePanelShowsTheWholeRange) {
