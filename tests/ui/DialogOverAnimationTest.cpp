@@ -58,6 +58,7 @@ class DialogOverAnimationTest : public ProgramWindowsTest {
       ++pausedChecks;
     };
     open();
+    whileOpen = nullptr;
     EXPECT_EQ(pausedChecks, 1);
     EXPECT_EQ(after, before);
     EXPECT_TRUE(CalculusWindow()->Model().StartDown);
@@ -72,8 +73,8 @@ class DialogOverAnimationTest : public ProgramWindowsTest {
   platform::QtDialogs qtDialogs;
 };
 
-// The steps: Start, then 保 at once; the name is typed into the save dialog and
-// the file is written.
+// Start, then 保 at once: the count stands while the name is typed into the save dialog,
+// and the file is written.
 TEST_F(DialogOverAnimationTest, TheSaveDialogPausesARiemannAnimationAndKeepsTheKeyboard) {
   StartRiemannAnimation();
   lpnavi->dialogs = &qtDialogs;
