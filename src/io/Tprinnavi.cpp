@@ -12,7 +12,7 @@
 #include <QSpinBox>
 
 #include "platform/DialogOwner.h"
-#include "platform/EventPump.h"
+#include "platform/ModalDialog.h"
 #include "platform/KeepOnScreen.h"
 #include "platform/SjisQt.h"
 
@@ -265,6 +265,6 @@ void SetPrintServices(platform::PrinterService* printer, platform::Dialogs* dial
 void ShowPrintSettings() {
   if (!printService || !printDialogs) return;
   Tprinnavi window(*printService, *printDialogs, platform::DialogOwner());
-  platform::NestedLoopScope modal;
+  platform::ModalDialogScope open;
   window.exec();
 }

@@ -10,7 +10,7 @@
 
 #include "platform/Color.h"
 #include "platform/DialogOwner.h"
-#include "platform/EventPump.h"
+#include "platform/ModalDialog.h"
 #include "platform/FileIconNames.h"
 #include "platform/FontMap.h"
 #include "platform/Sjis.h"
@@ -103,7 +103,7 @@ std::optional<std::filesystem::path> QtDialogs::runFileDialog(const FileDialogRe
   }
   if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
 
-  NestedLoopScope nested;
+  ModalDialogScope open;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
@@ -121,7 +121,7 @@ std::optional<std::filesystem::path> QtDialogs::saveFile(const FileDialogRequest
 std::optional<int32_t> QtDialogs::chooseColor(int32_t initial) {
   QColorDialog dialog(ToQColor(initial), DialogOwner(parent_));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
-  NestedLoopScope nested;
+  ModalDialogScope open;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return FromQColor(dialog.selectedColor());
 }
@@ -140,7 +140,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
   // family lacks (the IPA faces have no bold), shows as something else. What the user
   // leaves as shown keeps the stored value, so documents keep their faces and styles.
   const QFont shown = dialog.currentFont();
-  NestedLoopScope nested;
+  ModalDialogScope open;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QFont chosen = dialog.selectedFont();
 
@@ -157,7 +157,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
 void QtDialogs::showMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Q(text),
                   QMessageBox::Ok, DialogOwner(parent_));
-  NestedLoopScope nested;
+  ModalDialogScope open;
   box.exec();
 }
 
@@ -168,7 +168,7 @@ bool QtDialogs::ask(const std::string& question) {
   QPushButton* no = box.addButton(QString::fromUtf8("取消し (&N)"), QMessageBox::NoRole);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
-  NestedLoopScope nested;
+  ModalDialogScope open;
   box.exec();
   return box.clickedButton() == yes;
 }

@@ -123,8 +123,33 @@ class PlaceWhenFramed final : public QObject {
   int polls_ = 0;
 };
 
-// Moves the window's frame to the corner, inside the work area. False while the frame is
-// not known: the window is then waiting for it.
+// How far the point lies outside the rectangle, squared; 0 inside.
+qint64 DistanceSquared(QPoint p, const QRect& r) {
+  const qint64 dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+  const qint64 dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+  return dx * dx + dy * dy;
+}
+
+// The screen the point is on, else the one nearest to it: a window asked beside another
+// one, just past the edge of a second screen, stays on that screen (the primary one first
+// where two are as near).
+const QScreen* ScreenNearest(QPoint p) {
+  if (const QScreen* under = QGuiApplication::screenAt(p)) return under;
+  const QScreen* nearest = QGuiApplication::primaryScreen();
+  if (!nearest) return nullptr;
+  qint64 best = DistanceSquared(p, nearest->geometry());
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const qint64 d = DistanceSquared(p, screen->geometry());
+    if (d < best) {
+      best = d;
+      nearest = screen;
+    }
+  }
+  return nearest;
+}
+
+// Moves the window's frame to the corner, inside the work area of the screen nearest to
+// it. False while the frame is not known: the window is then waiting for it.
 bool MoveInside(QWidget& window, const FrameCorner& corner) {
   MakeNative(window);
   QMargins frame = KnownFrame(window);
@@ -132,9 +157,7 @@ bool MoveInside(QWidget& window, const FrameCorner& corner) {
   if (!known) frame = LikelyFrame(window);
   const QSize size = window.size().grownBy(frame);
   QPoint place = corner(size);
-  const QScreen* screen = QGuiApplication::screenAt(QRect(place, size).center());
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  if (screen) {
+  if (const QScreen* screen = ScreenNearest(QRect(place, size).center())) {
     const QRect work = screen->availableGeometry();
     const ScreenRect kept = KeptInside({place.x(), place.y(), size.width(), size.height()},
                                        {work.x(), work.y(), work.width(), work.height()});

@@ -1,7 +1,8 @@
 #pragma once
 // Windows placed by their own rules (beside another window, above the keyboard, at a
 // point of the graph) can land partly off the screen on a small one. They are moved, never
-// resized, so that their frame lies inside the work area of the screen they are on.
+// resized, so that their frame lies inside the work area of the screen they are on, or
+// nearest to.
 //
 // A window manager frames a window only once it is shown, and until then Qt places a
 // window that already has its native window by its client area. The frame is therefore
@@ -25,8 +26,8 @@ ScreenRect KeptInside(const ScreenRect& window, const ScreenRect& area);
 using FrameCorner = std::function<QPoint(QSize frame)>;
 
 // Moves the top-level window so that its frame's top-left corner is at (left, top), or as
-// near as keeps the frame inside the work area of the screen there (the primary screen
-// when none is).
+// near as keeps the frame inside the work area of the screen there (the screen nearest to
+// the frame's centre when none is).
 void PlaceOnScreen(QWidget& window, int left, int top);
 // The same with the corner chosen for the frame's size: a window placed by its right or
 // bottom edge, or centred.

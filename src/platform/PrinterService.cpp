@@ -8,7 +8,7 @@
 
 #include "platform/Color.h"
 #include "platform/DialogOwner.h"
-#include "platform/EventPump.h"
+#include "platform/ModalDialog.h"
 
 namespace platform {
 
@@ -116,7 +116,7 @@ bool QtPrinterService::setupDialog() {
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   bool accepted;
   {
-    NestedLoopScope nested;
+    ModalDialogScope open;
     accepted = dialog.exec() == QDialog::Accepted;
   }
   impl_->settle();

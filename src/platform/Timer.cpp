@@ -3,10 +3,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/ModalDialog.h"
+
 namespace platform {
 
 void TimerBackend::fire() {
-  if (inTick_ || !handler_) return;
+  if (inTick_ || !handler_ || ModalDialogOpen()) return;
   inTick_ = true;
   struct Reset {
     bool& flag;

@@ -6,7 +6,9 @@
 //   countdown of a running timer;
 // - an interval of 0 keeps the timer silent while it stays switched on.
 // A tick never starts while the previous one is still being handled (a handler that
-// opens a modal window or pumps messages is not entered again).
+// opens a modal window or pumps messages is not entered again), nor while a modal dialog
+// is open (ModalDialog.h): the timer keeps its switch, interval and countdown, and the
+// ticks go on once the dialog has closed.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,7 +30,7 @@ class TimerBackend {
   bool inTick() const { return inTick_; }
 
  protected:
-  // Runs the handler unless a tick is being handled already.
+  // Runs the handler unless a tick is being handled already or a dialog is open.
   void fire();
 
  private:

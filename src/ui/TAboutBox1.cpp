@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "platform/EventPump.h"
+#include "platform/ModalDialog.h"
 #include "platform/FontMap.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Screen.h"
@@ -81,6 +81,6 @@ void FreeAboutBox() {
 
 void ShowVersionWindow(const platform::Screen& screen) {
   TAboutBox1 box(screen, QApplication::activeWindow());
-  platform::NestedLoopScope modal;
+  platform::ModalDialogScope open;
   box.exec();
 }

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "platform/DialogOwner.h"
-#include "platform/EventPump.h"
+#include "platform/ModalDialog.h"
 #include "platform/FontMap.h"
 #include "platform/KeepOnScreen.h"
 #include "platform/Sjis.h"
@@ -76,7 +76,7 @@ bool ShowWarning(WarningCode code) {
   QWidget* parent = platform::DialogOwner();
   Twarning window(parent);
   window.MessageCode = static_cast<std::uint8_t>(code);
-  platform::NestedLoopScope modal;
+  platform::ModalDialogScope open;
   window.exec();
   return WarningAnswer == 1;
 }

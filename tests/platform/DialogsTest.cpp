@@ -18,6 +18,7 @@
 
 #include "AnswerDialog.h"
 #include "support/FakeDialogs.h"
+#include "support/FakeTimerBackend.h"
 #include "support/GuiApp.h"
 #include "platform/EventPump.h"
 #include "platform/PrinterService.h"
@@ -265,6 +266,21 @@ TEST(QtDialogsTest, AskIsYesOnlyThroughItsYesButton) {
   EXPECT_FALSE(dialogs.ask("Lumenplotterを終了します"));
 }
 
+// Each dialog of the service and the printer's setup dialog, asked with `act` run on it
+// once it shows.
+std::vector<std::function<void()>> EveryDialog(QtDialogs& dialogs, QtPrinterService& printer,
+                                               const std::function<void(QDialog*)>& act) {
+  return {
+      [&dialogs, act] { WhenShown<QFileDialog>(act); dialogs.openFile({}); },
+      [&dialogs, act] { WhenShown<QFileDialog>(act); dialogs.saveFile({}); },
+      [&dialogs, act] { WhenShown<QColorDialog>(act); dialogs.chooseColor(0); },
+      [&dialogs, act] { WhenShown<QFontDialog>(act); dialogs.chooseFont({}); },
+      [&dialogs, act] { WhenShown<QMessageBox>(act); dialogs.showMessage("message"); },
+      [&dialogs, act] { WhenShown<QMessageBox>(act); dialogs.ask("question"); },
+      [&printer, act] { WhenShown<QPrintDialog>(act); printer.setupDialog(); },
+  };
+}
+
 // A dialog opens over the window it is asked from, also over one that stays on top of the
 // others; with no window asking, over the parent the service was given.
 TEST(QtDialogsTest, EveryDialogOpensOverTheWindowItIsAskedFrom) {
@@ -277,15 +293,7 @@ TEST(QtDialogsTest, EveryDialogOpensOverTheWindowItIsAskedFrom) {
     owners.push_back(d->parentWidget());
     d->reject();
   };
-  const std::vector<std::function<void()>> asks = {
-      [&] { WhenShown<QFileDialog>(ownerOf); dialogs.openFile({}); },
-      [&] { WhenShown<QFileDialog>(ownerOf); dialogs.saveFile({}); },
-      [&] { WhenShown<QColorDialog>(ownerOf); dialogs.chooseColor(0); },
-      [&] { WhenShown<QFontDialog>(ownerOf); dialogs.chooseFont({}); },
-      [&] { WhenShown<QMessageBox>(ownerOf); dialogs.showMessage("message"); },
-      [&] { WhenShown<QMessageBox>(ownerOf); dialogs.ask("question"); },
-      [&] { WhenShown<QPrintDialog>(ownerOf); printer.setupDialog(); },
-  };
+  const std::vector<std::function<void()>> asks = EveryDialog(dialogs, printer, ownerOf);
   QDialog asking(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
   QTimer::singleShot(0, &asking, [&] {
     for (const auto& ask : asks) ask();
@@ -299,3 +307,33 @@ TEST(QtDialogsTest, EveryDialogOpensOverTheWindowItIsAskedFrom) {
 }
 
 }  // namespace
+
+// An animation on the timer waits behind every dialog, however long it stays open, and goes
+// on as it was once the dialog has closed.
+TEST(QtDialogsTest, EveryDialogHoldsTheTimersTicksUntilItCloses) {
+  QtDialogs dialogs;
+  QtPrinterService printer;
+  FakeTimerBackend timer;
+  int steps = 0, stepsWhileOpen = -1;
+  timer.setTickHandler([&] { ++steps; });
+  timer.setInterval(50);
+  timer.setEnabled(true);
+  auto whileOpen = [&](QDialog* d) {
+    const int before = steps;
+    timer.advance(1000);
+    stepsWhileOpen = steps - before;
+    d->reject();
+  };
+  const std::vector<std::function<void()>> asks = EveryDialog(dialogs, printer, whileOpen);
+  for (size_t i = 0; i < asks.size(); ++i) {
+    SCOPED_TRACE(i);
+    stepsWhileOpen = -1;
+    asks[i]();
+    EXPECT_EQ(stepsWhileOpen, 0);
+    EXPECT_TRUE(timer.enabled());
+    EXPECT_EQ(timer.interval(), 50);
+    const int before = steps;
+    timer.advance(100);
+    EXPECT_EQ(steps - before, 2);
+  }
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ModalDialog.h"
 #include "support/FakeTimerBackend.h"
 #include "support/GuiApp.h"
 
@@ -155,6 +156,28 @@ TEST(QtTimer, ATickThatRunsANestedLoopIsNotEnteredAgain) {
   outer.exec();
   EXPECT_GE(entries, 2);
   EXPECT_EQ(deepest, 1);
+}
+
+// A dialog open over several intervals: no tick runs under it, and the timer goes on by
+// itself once it has closed.
+TEST(QtTimer, HoldsItsTicksWhileADialogIsOpen) {
+  QtTimerBackend timer;
+  int ticks = 0;
+  timer.setTickHandler([&] { ++ticks; });
+  timer.setInterval(10);
+  timer.setEnabled(true);
+  auto wait = [](int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  {
+    platform::ModalDialogScope dialog;
+    wait(200);
+  }
+  EXPECT_EQ(ticks, 0);
+  wait(200);
+  EXPECT_GT(ticks, 0);
 }
 
 }  // namespace
