@@ -22,8 +22,6 @@ QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_c
 
 }  // namespace
 
-TMacronavi* Macronavi = nullptr;
-
 TMacronavi::TMacronavi(QWidget* parent)
     : QDialog(parent, Qt::Dialog) {
   setObjectName(QStringLiteral("Macronavi"));
@@ -83,11 +81,6 @@ TMacronavi::TMacronavi(QWidget* parent)
     memo_->selectAll();
     if (clipboard) clipboard->setText(memo_->toPlainText().toStdString());
   });
-  if (!Macronavi) Macronavi = this;
-}
-
-TMacronavi::~TMacronavi() {
-  if (Macronavi == this) Macronavi = nullptr;
 }
 
 QWidget* TMacronavi::Component(const std::string& name) const {

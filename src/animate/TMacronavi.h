@@ -16,7 +16,6 @@ class QToolButton;
 class TMacronavi : public QDialog {
  public:
   explicit TMacronavi(QWidget* parent = nullptr);
-  ~TMacronavi() override;
 
   MacroEditorModel& Model() { return model_; }
 
@@ -53,6 +52,3 @@ class TMacronavi : public QDialog {
   QLabel* low_ = nullptr;
   bool loading_ = false;  // the memo is being filled from the document: no change
 };
-
-// The program's macro editor while it exists.
-extern TMacronavi* Macronavi;

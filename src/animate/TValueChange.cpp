@@ -70,8 +70,6 @@ class AngleRowPanel : public QFrame {
 
 }  // namespace
 
-TValueChange* ValueChange = nullptr;
-
 TValueChange::TValueChange(ParameterPanelModel& model, QWidget* parent)
     : QWidget(parent, Qt::Tool), model_(model) {
   guard_ = true;
@@ -133,7 +131,6 @@ TValueChange::TValueChange(ParameterPanelModel& model, QWidget* parent)
   PlacePanel(true);
   guard_ = false;
   Sync();
-  if (!ValueChange) ValueChange = this;
 }
 
 void TValueChange::ModelChanged() { Sync(); }
@@ -142,7 +139,6 @@ void TValueChange::CloseWindow() { close(); }
 
 TValueChange::~TValueChange() {
   model_.SetWindow(nullptr);
-  if (ValueChange == this) ValueChange = nullptr;
 }
 
 void TValueChange::Register(const std::string& name, QWidget* widget) {

@@ -134,6 +134,3 @@ class TValueChange : public QWidget, private ModelView {
   std::vector<std::pair<std::string, QWidget*>> components_;
   bool guard_ = false;  // the window sets its controls itself: no reactions
 };
-
-// The panel of the program while it exists (the program's hosts reach it through this).
-extern TValueChange* ValueChange;

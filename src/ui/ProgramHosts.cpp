@@ -29,17 +29,6 @@
 #include "ui/Tlabeleditor.h"
 #include "ui/Tlpnavi.h"
 
-// --- the shared questions, answered by the graph window's dialogs ---
-
-std::optional<int32_t> ChooseColorOnGraph(int32_t initial) {
-  if (!graph || !graph->dialogs) return std::nullopt;
-  return graph->dialogs->chooseColor(initial);
-}
-
-void ShowMessageOnGraph(const std::string& utf8) {
-  if (graph && graph->dialogs) graph->dialogs->showMessage(utf8);
-}
-
 // --- the formula engine ---
 
 void ProgramFormulaHost::RedrawAll() { ::RedrawAll(); }
@@ -319,18 +308,6 @@ void ProgramCalculusHost::PlaceTangentWindow(int height, int& left, int& top) {
   top = graph->frameGeometry().height() < 480 ? 400 - height : graph->GetAnimationFormTop();
 }
 
-// --- the plane view-settings window, for the windows that ask about it ---
-
-namespace {
-
-THanichange* OpenRangeForm() { return Hanichange && Hanichange->isVisible() ? Hanichange : nullptr; }
-
-void CloseRangeForm() {
-  if (THanichange* window = OpenRangeForm()) window->close();
-}
-
-}  // namespace
-
 // --- the graph window ---
 
 void ProgramGraphWindowHost::QuitProgram() { ProgramWindows::Quit(); }
@@ -339,7 +316,7 @@ void ProgramGraphWindowHost::ShowSplash() {
   if (AboutBox1) AboutBox1->show();
 }
 
-void ProgramGraphWindowHost::FreeSplash() { FreeAboutBox(); }
+void ProgramGraphWindowHost::FreeSplash() { ProgramWindowSet::FreeSplash(); }
 
 bool ProgramGraphWindowHost::ViewSettingsOpen() { return OpenRangeForm(); }
 

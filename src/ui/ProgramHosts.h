@@ -22,15 +22,11 @@
 #include "ui/GraphWindowHost.h"
 #include "ui/LabelEditorHost.h"
 #include "ui/NavigatorWindowHost.h"
+#include "ui/ProgramWindowSet.h"
 #include "ui/RangeFormHost.h"
 #include "ui/SpaceViewSettingsHost.h"
 
-// The graph window's colour dialog and message box, which the shared questions of every
-// host below are answered with.
-std::optional<int32_t> ChooseColorOnGraph(int32_t initial);
-void ShowMessageOnGraph(const std::string& utf8);
-
-class ProgramFormulaHost final : public FormulaHost {
+class ProgramFormulaHost final : public FormulaHost, ProgramWindowSet {
  public:
   void RedrawAll() override;
   void ShowParameterPanel() override;
@@ -40,7 +36,7 @@ class ProgramFormulaHost final : public FormulaHost {
   void StopAnimationTimer() override;
 };
 
-class ProgramParameterPanelHost : public ParameterPanelHost {
+class ProgramParameterPanelHost : public ParameterPanelHost, ProgramWindowSet {
  public:
   bool AskText(const std::string& caption, uint8_t kind, std::string& text, int top, int right) override;
   void EnableNavigator() override;
@@ -66,7 +62,7 @@ class ProgramFileHost : public CurrentFileHost,
                         public EquationReaderHost,
                         public EquationLoadHost,
                         public StartingModeHost,
-                        public LoadedMacroHost {
+                        public LoadedMacroHost, ProgramWindowSet {
  public:
   std::filesystem::path DemoFolder() override;
   void SetCaptionFileName(const std::filesystem::path& fileName) override;
@@ -106,7 +102,7 @@ class ProgramFileHost : public CurrentFileHost,
   void RunMacroOnload() override;
 };
 
-class ProgramCalculusHost final : public CalculusHost {
+class ProgramCalculusHost final : public CalculusHost, ProgramWindowSet {
  public:
   bool AskText(const std::string& caption, uint8_t kind, std::string& text, int top, int right) override;
   std::optional<int32_t> ChooseColor(int32_t initial) override;
@@ -123,7 +119,7 @@ class ProgramCalculusHost final : public CalculusHost {
   void PlaceTangentWindow(int height, int& left, int& top) override;
 };
 
-class ProgramEntryFormHost final : public EntryFormHost {
+class ProgramEntryFormHost final : public EntryFormHost, ProgramWindowSet {
  public:
   int NavigatorLeft() override;
   int NavigatorTop() override;
@@ -137,7 +133,7 @@ class ProgramEntryFormHost final : public EntryFormHost {
 };
 
 // Ends the program's event loop (ProgramWindows::Quit).
-class ProgramGraphWindowHost final : public GraphWindowHost {
+class ProgramGraphWindowHost final : public GraphWindowHost, ProgramWindowSet {
  public:
   void QuitProgram() override;
   void ShowSplash() override;
@@ -150,7 +146,7 @@ class ProgramGraphWindowHost final : public GraphWindowHost {
 };
 
 // Both view-settings windows: the navigator, the parameter panel and the graph window.
-class ProgramViewSettingsHost final : public RangeFormHost, public SpaceViewSettingsHost {
+class ProgramViewSettingsHost final : public RangeFormHost, public SpaceViewSettingsHost, ProgramWindowSet {
  public:
   void EnableNavigator(bool enable) override;
   void RefreshNavigatorMenus() override;
@@ -163,7 +159,7 @@ class ProgramViewSettingsHost final : public RangeFormHost, public SpaceViewSett
 };
 
 // The navigator's commands; the view-settings windows it makes get their host here.
-class ProgramNavigatorWindowHost final : public NavigatorWindowHost {
+class ProgramNavigatorWindowHost final : public NavigatorWindowHost, ProgramWindowSet {
  public:
   void ShowParameterPanel() override;
   void RestoreParameterPanel() override;
@@ -180,19 +176,19 @@ class ProgramNavigatorWindowHost final : public NavigatorWindowHost {
 };
 
 // Beside the navigator.
-class ProgramLabelEditorHost final : public LabelEditorHost {
+class ProgramLabelEditorHost final : public LabelEditorHost, ProgramWindowSet {
  public:
   std::optional<TLabelEditorPlace> EditorPlace() override;
 };
 
 // The manual's page on macros.
-class ProgramMacroEditorHost final : public MacroEditorHost {
+class ProgramMacroEditorHost final : public MacroEditorHost, ProgramWindowSet {
  public:
   void OpenMacroHelp() override;
 };
 
 // The redraw pipeline's windows: the view-settings window and the graph window.
-class ProgramRedrawHost : public AnimationRedrawHost {
+class ProgramRedrawHost : public AnimationRedrawHost, ProgramWindowSet {
  public:
   void RefreshRangeForm() override;
   void ShowRangeInStatusBar() override;

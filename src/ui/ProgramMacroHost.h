@@ -9,6 +9,7 @@
 #include "animate/MacroParameterHost.h"
 #include "animate/MacroPictureHost.h"
 #include "animate/MacroSoundHost.h"
+#include "ui/ProgramWindowSet.h"
 
 class ProgramMacroHost final : public MacroControlsHost,
                                public MacroParameterHost,
@@ -16,7 +17,8 @@ class ProgramMacroHost final : public MacroControlsHost,
                                public MacroGraphHost,
                                public MacroFileHost,
                                public MacroPictureHost,
-                               public MacroSoundHost {
+                               public MacroSoundHost,
+                               ProgramWindowSet {
  public:
   void SetMacroControlsEnabled(bool enabled) override;
   void SetDocumentCommandsEnabled(bool enabled) override;

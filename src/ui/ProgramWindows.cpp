@@ -52,7 +52,9 @@ ProgramWindows::ProgramWindows(const platform::Screen& screen, std::vector<std::
   AboutBox1 = new TAboutBox1(screen_);  // the splash, painted first
   lpnavi = new Tlpnavi(screen_);
   panel_ = std::make_unique<TValueChange>();
+  Enter(panel_.get());
   macronavi_ = std::make_unique<TMacronavi>();
+  Enter(macronavi_.get());
   macronavi_->host = &macroEditorHost_;
   labelEditor_ = std::make_unique<Tlabeleditor>();
 
@@ -75,9 +77,11 @@ ProgramWindows::~ProgramWindows() {
   SetPrintServices(nullptr, nullptr);
   SetSoundServices(nullptr, nullptr);
   delete hanni3d;
-  FreeAboutBox();
+  FreeSplash();
   labelEditor_.reset();
+  Leave(macronavi_.get());
   macronavi_.reset();
+  Leave(panel_.get());
   panel_.reset();
   dialogs_.setParent(nullptr);
   delete lpnavi;

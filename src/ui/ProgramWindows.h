@@ -24,7 +24,8 @@ class TMacronavi;
 class TValueChange;
 class Tlabeleditor;
 
-class ProgramWindows {
+// Derived from the window set, which it fills with the windows it makes.
+class ProgramWindows : ProgramWindowSet {
  public:
   // `arguments`: the command line without the program's own name.
   ProgramWindows(const platform::Screen& screen, std::vector<std::string> arguments);
@@ -37,8 +38,6 @@ class ProgramWindows {
   // Ends the program's event loop whatever is open or running; the windows go when this
   // object does.
   static void Quit();
-
-  TValueChange& Panel() { return *panel_; }
 
  private:
   const platform::Screen& screen_;

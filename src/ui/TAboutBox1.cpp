@@ -11,7 +11,6 @@
 #include "platform/Sjis.h"
 
 std::uint8_t FirstStart = 0;
-TAboutBox1* AboutBox1 = nullptr;
 
 namespace {
 constexpr int kClientWidth = 313, kClientHeight = 198;
@@ -72,11 +71,6 @@ void TAboutBox1::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void TAboutBox1::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   close();
-}
-
-void FreeAboutBox() {
-  delete AboutBox1;
-  AboutBox1 = nullptr;
 }
 
 void ShowVersionWindow(const platform::Screen& screen) {

@@ -21,9 +21,5 @@ class TAboutBox1 : public QDialog {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// The splash while it lives (until the first timer tick after the graph window shows).
-extern TAboutBox1* AboutBox1;
-void FreeAboutBox();
-
 // The version command: a fresh about window, modal, freed afterwards.
 void ShowVersionWindow(const platform::Screen& screen);

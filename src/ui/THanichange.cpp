@@ -28,8 +28,8 @@
 #include "platform/ClickLabel.h"
 #include "ui/CoordinateSelector.h"
 #include "ui/FormulaKeyboardAsk.h"
+#include "ui/ProgramWindowSet.h"
 
-THanichange* Hanichange = nullptr;
 
 namespace {
 
@@ -88,11 +88,11 @@ THanichange::THanichange(platform::Dialogs* dialogs, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_);
   layout->addLayout(buttons);
-  if (!Hanichange) Hanichange = this;
+  ProgramWindowSet::Enter(this);
 }
 
 THanichange::~THanichange() {
-  if (Hanichange == this) Hanichange = nullptr;
+  ProgramWindowSet::Leave(this);
 }
 
 // --- building ---------------------------------------------------------------------------

@@ -94,6 +94,3 @@ class THanichange : public QWidget {
   bool syncing_ = false;
   bool closingByUser_ = false;  // "終了" was pressed
 };
-
-// The window while it exists.
-extern THanichange* Hanichange;

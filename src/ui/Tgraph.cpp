@@ -33,13 +33,13 @@
 #include "ui/GraphViewButtons.h"
 #include "ui/LabelDrag.h"
 #include "ui/ManualPages.h"
+#include "ui/ProgramWindowSet.h"
 #include "ui/StartupLayout.h"
 #include "ui/StatusPanels.h"
 #include "ui/Tlpnavi.h"
 #include "ui/Twarning.h"
 
 TGraphFolders GraphFolders;
-Tgraph* graph = nullptr;
 
 namespace {
 
@@ -70,7 +70,7 @@ Tgraph::Tgraph(const platform::Screen& screen, Tlpnavi& navigator)
                            Qt::WindowCloseButtonHint),
       screen_(screen),
       navigator_(navigator) {
-  if (!graph) graph = this;
+  ProgramWindowSet::Enter(this);
   toolbar1_ = new GraphToolStrip(this);
   panel1_ = new QWidget(this);
   panel1_->setAutoFillBackground(true);
@@ -104,7 +104,7 @@ Tgraph::Tgraph(const platform::Screen& screen, Tlpnavi& navigator)
 
 Tgraph::~Tgraph() {
   if (::renderState.WindowImage && ::renderState.WindowImage == &image_) ::renderState.WindowImage = nullptr;
-  if (graph == this) graph = nullptr;
+  ProgramWindowSet::Leave(this);
 }
 
 void Tgraph::FormCreate() {

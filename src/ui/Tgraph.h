@@ -219,6 +219,3 @@ class Tgraph : public QWidget, private GraphMouseHost {
   bool reopenRangeForm_ = false;
   int wheelDelta_ = 0;
 };
-
-// The program's graph window while it exists.
-extern Tgraph* graph;

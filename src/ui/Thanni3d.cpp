@@ -20,8 +20,8 @@
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
 #include "ui/FormulaKeyboardAsk.h"
+#include "ui/ProgramWindowSet.h"
 
-Thanni3d* hanni3d = nullptr;
 
 namespace {
 
@@ -76,11 +76,11 @@ Thanni3d::Thanni3d(const platform::Screen& screen, platform::Dialogs* dialogs, Q
   loading_ = true;
   BuildControls();
   loading_ = false;
-  if (!hanni3d) hanni3d = this;
+  ProgramWindowSet::Enter(this);
 }
 
 Thanni3d::~Thanni3d() {
-  if (hanni3d == this) hanni3d = nullptr;
+  ProgramWindowSet::Leave(this);
 }
 
 QCheckBox* Thanni3d::Switch(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
@@ -197,7 +197,7 @@ void Thanni3d::closeEvent(QCloseEvent* event) {
   if (host) host->EnableNavigator(true);
   QWidget::closeEvent(event);
   // Freed once the close has been handled.
-  if (hanni3d == this) hanni3d = nullptr;
+  ProgramWindowSet::Leave(this);
   deleteLater();
 }
 

@@ -67,6 +67,3 @@ class Thanni3d : public QWidget {
   QSpinBox* mfontsize_ = nullptr;
   QSpinBox* gsize_ = nullptr;
 };
-
-// The window while it exists.
-extern Thanni3d* hanni3d;

@@ -25,8 +25,8 @@
 #include "platform/ClickLabel.h"
 #include "ui/FormulaKeyboardAsk.h"
 #include "ui/ManualPages.h"
+#include "ui/ProgramWindowSet.h"
 
-Tlabeleditor* labeleditor = nullptr;
 
 namespace {
 
@@ -116,14 +116,14 @@ Tlabeleditor::Tlabeleditor(QWidget* parent) : QWidget(parent, Qt::Tool) {
   BuildControls();
   model_.SetWindow(this);
   loading_ = false;
-  if (!labeleditor) labeleditor = this;
+  ProgramWindowSet::Enter(this);
 }
 
 void Tlabeleditor::ModelChanged() { Sync(); }
 
 Tlabeleditor::~Tlabeleditor() {
   model_.SetWindow(nullptr);
-  if (labeleditor == this) labeleditor = nullptr;
+  ProgramWindowSet::Leave(this);
 }
 
 void Tlabeleditor::BuildControls() {

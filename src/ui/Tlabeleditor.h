@@ -88,6 +88,3 @@ class Tlabeleditor : public QWidget, private ModelView {
   QCheckBox* shown_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
 };
-
-// The program's label editor while it exists.
-extern Tlabeleditor* labeleditor;

@@ -31,14 +31,13 @@
 #include "ui/NavigatorPainter.h"
 #include "ui/PaletteModel.h"
 #include "ui/PointMenuModel.h"
+#include "ui/ProgramWindowSet.h"
 #include "ui/StartupLayout.h"
 #include "ui/StatusPanels.h"
 #include "ui/Tclpanel.h"
 #include "ui/Tcorrectform.h"
 #include "ui/Tgraph.h"
 #include "ui/Twarning.h"
-
-Tlpnavi* lpnavi = nullptr;
 
 namespace {
 
@@ -77,7 +76,7 @@ Tlpnavi::Tlpnavi(const platform::Screen& screen)
                            Qt::WindowCloseButtonHint),
       screen_(screen),
       model_(*this, textCanvas_) {
-  if (!lpnavi) lpnavi = this;
+  ProgramWindowSet::Enter(this);
   setWindowTitle(QStringLiteral("Lumenplotter navi"));
   auto* tools = new ToolPanel(this);
   tools->clicked = [this] { ToolBar1Click(); };
@@ -140,7 +139,7 @@ Tlpnavi::Tlpnavi(const platform::Screen& screen)
 
 Tlpnavi::~Tlpnavi() {
   graph_.reset();
-  if (lpnavi == this) lpnavi = nullptr;
+  ProgramWindowSet::Leave(this);
 }
 
 void Tlpnavi::SetNavigatorWidth(int width) {

@@ -207,6 +207,3 @@ class Tlpnavi : public QWidget, public NavigatorHost {
   bool editingEnabled_ = true;           // off while an animation window is open
   bool documentCommandsEnabled_ = true;  // off while a macro runs
 };
-
-// The program's navigator while it exists.
-extern Tlpnavi* lpnavi;

@@ -49,10 +49,10 @@ TEST_F(ProgramWindowsTest, AnOpenAnimationWindowLocksTheNavigatorUntilItCloses) 
     ASSERT_TRUE(loaded.ok) << loaded.message;
     QWidget* open = OpenAnimationWindow();
     ASSERT_NE(open, nullptr);
-    ExpectNavigatorLocked(*lpnavi, true);
+    ExpectNavigatorLocked(*Navigator(), true);
     const int entries = doc.EntryCount;
     const uint8_t dimension = doc.Dimension;
-    lpnavi->ToolButton("dimention")->click();  // the plane/space switch would delete entries
+    Navigator()->ToolButton("dimention")->click();  // the plane/space switch would delete entries
     EXPECT_EQ(doc.EntryCount, entries);
     EXPECT_EQ(doc.Dimension, dimension);
 
@@ -60,7 +60,7 @@ TEST_F(ProgramWindowsTest, AnOpenAnimationWindowLocksTheNavigatorUntilItCloses) 
     // nothing starts moving.
     const Extended moving = anim.MeanRateStart, upper = anim.IntegralB;
     for (int item = 0; item < 4; ++item) {
-      lpnavi->CalculusItemClick(item);
+      Navigator()->CalculusItemClick(item);
       EXPECT_EQ(OpenAnimationWindow(), open);
     }
     for (int tick = 0; tick < 5 && timer->advanceToNextTick(); ++tick) QApplication::processEvents();
@@ -69,7 +69,7 @@ TEST_F(ProgramWindowsTest, AnOpenAnimationWindowLocksTheNavigatorUntilItCloses) 
 
     open->close();
     QApplication::processEvents();
-    ExpectNavigatorLocked(*lpnavi, false);
+    ExpectNavigatorLocked(*Navigator(), false);
     timer->advanceToNextTick();  // the closed window is freed
     QApplication::processEvents();
   }

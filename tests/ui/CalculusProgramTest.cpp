@@ -44,8 +44,8 @@ class CalculusProgramTest : public ProgramWindowsTest {
     return done();
   }
   void ClickRow(int row) {
-    const TListRow& r = lpnavi->Model().List().ListRows[static_cast<size_t>(row)];
-    QTest::mouseClick(lpnavi->TextImage(), Qt::LeftButton, {}, QPoint(40, (r.top + r.bottom) / 2));
+    const TListRow& r = Navigator()->Model().List().ListRows[static_cast<size_t>(row)];
+    QTest::mouseClick(Navigator()->TextImage(), Qt::LeftButton, {}, QPoint(40, (r.top + r.bottom) / 2));
   }
   // Entry 1 typed anew in the entry window: added from the list's first row, or corrected
   // there once it exists.
@@ -70,7 +70,7 @@ class CalculusProgramTest : public ProgramWindowsTest {
   void OpenRiemann(const char* lower, const char* upper) {
     AnswerKeyboard("区間の下限", lower);
     AnswerKeyboard("区間の上限", upper);
-    lpnavi->CalculusItemClick(kRiemannItem);
+    Navigator()->CalculusItemClick(kRiemannItem);
     ASSERT_TRUE(CalculusWindowOpen());
     ASSERT_TRUE(WaitFor([&] { return Text("integmax") == upper; }));
   }

@@ -77,7 +77,7 @@ class DialogOverAnimationTest : public ProgramWindowsTest {
 // and the file is written.
 TEST_F(DialogOverAnimationTest, TheSaveDialogPausesARiemannAnimationAndKeepsTheKeyboard) {
   StartRiemannAnimation();
-  lpnavi->dialogs = &qtDialogs;
+  Navigator()->dialogs = &qtDialogs;
   QTemporaryDir folder;
   const std::filesystem::path saved = folder.filePath("kept.lpw").toStdString();
   ExpectPausedWhileOpen([&] {
@@ -91,7 +91,7 @@ TEST_F(DialogOverAnimationTest, TheSaveDialogPausesARiemannAnimationAndKeepsTheK
       QTest::keyClicks(edit, "kept");
       static_cast<QDialog&>(d).accept();  // QFileDialog's own accept() is hidden
     });
-    lpnavi->ToolButton("equsave")->click();
+    Navigator()->ToolButton("equsave")->click();
   });
   EXPECT_TRUE(std::filesystem::exists(saved));
 }

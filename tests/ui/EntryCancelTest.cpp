@@ -53,19 +53,19 @@ std::string FirstDifference(const std::string& before, const std::string& after)
 }
 
 void ClickRow(const TListRow& row) {
-  QTest::mouseClick(lpnavi->TextImage(), Qt::LeftButton, {}, QPoint(40, (row.top + row.bottom) / 2));
+  QTest::mouseClick(ProgramWindowsTest::Navigator()->TextImage(), Qt::LeftButton, {}, QPoint(40, (row.top + row.bottom) / 2));
 }
 
 // The "未登録" row of the kind, or the row of the first entry of the kind.
 TListRow AddRowOf(int kind) {
-  for (const TListAddRow& add : lpnavi->Model().List().adds)
+  for (const TListAddRow& add : ProgramWindowsTest::Navigator()->Model().List().adds)
     if (add.row.kind == kind) return add.row;
   ADD_FAILURE() << "no add row of kind " << kind;
   return {};
 }
 
 TListRow EntryRowOf(int kind) {
-  for (const TListEntryRow& entry : lpnavi->Model().List().entries)
+  for (const TListEntryRow& entry : ProgramWindowsTest::Navigator()->Model().List().entries)
     if (entry.row.kind == kind && entry.row.entry >= 1) return entry.row;
   ADD_FAILURE() << "no entry of kind " << kind;
   return {};
@@ -121,8 +121,8 @@ OpenCase Correction(const char* name, const char* demo, int kind, std::function<
 OpenCase PointMenu(const char* name, const char* demo, const char* item) {
   return {name, demo, nullptr, [item] {
             const TListRow row = EntryRowOf(kKindPoint);
-            ASSERT_NE(lpnavi->PreparePointMenu(40, (row.top + row.bottom) / 2), nullptr);
-            lpnavi->MenuItem(std::string("PopupMenu2.") + item)->trigger();
+            ASSERT_NE(ProgramWindowsTest::Navigator()->PreparePointMenu(40, (row.top + row.bottom) / 2), nullptr);
+            ProgramWindowsTest::Navigator()->MenuItem(std::string("PopupMenu2.") + item)->trigger();
           },
           false};
 }
@@ -130,10 +130,10 @@ OpenCase PointMenu(const char* name, const char* demo, const char* item) {
 // "点をプロット" at the middle of the graph.
 OpenCase PlotPoint(const char* name, const char* demo) {
   return {name, demo, nullptr, [] {
-            graph->MouseDownX = doc.GraphWidth / 2;
-            graph->MouseDownY = doc.GraphHeight / 2;
+            ProgramWindowsTest::Graph()->MouseDownX = doc.GraphWidth / 2;
+            ProgramWindowsTest::Graph()->MouseDownY = doc.GraphHeight / 2;
             PickFreeLetter();
-            graph->PopupMenu1()->Item("pplot")->trigger();
+            ProgramWindowsTest::Graph()->PopupMenu1()->Item("pplot")->trigger();
           },
           false};
 }
@@ -182,7 +182,7 @@ TEST_F(EntryCancelTest, ACancelledEntryWindowLeavesTheSavedFileAsItWas) {
       if (way == CancelBy::CancelButton && doc.Dimension == kSpace) continue;  // space has no 中止
       if (c.prepare) {
         c.prepare();
-        lpnavi->RebuildEquationList();
+        ProgramWindowsTest::Navigator()->RebuildEquationList();
       }
       const std::string before = WriteEquationFile(kStartPlain);
       bool shown = false;

@@ -35,7 +35,7 @@ class EquationFileWindowsTest : public ProgramWindowsTest {
   // The navigator's save button, the dialog answered with the name.
   void SaveAs(const std::filesystem::path& file) {
     dialogs.fileAnswers.push_back(file);
-    QTest::mouseClick(lpnavi->ToolButton("equsave"), Qt::LeftButton);
+    QTest::mouseClick(Navigator()->ToolButton("equsave"), Qt::LeftButton);
   }
   int Questions() const {
     int n = 0;
@@ -54,7 +54,7 @@ TEST_F(EquationFileWindowsTest, TheBackgroundPictureFileIsWrittenOnlyWhenThePict
     for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
   ASSERT_TRUE(picture.save(dir.filePath("back.png"), "PNG"));
   dialogs.fileAnswers.push_back(folder / "back.png");
-  QTest::mouseClick(lpnavi->ToolButton("loadpicture"), Qt::LeftButton);
+  QTest::mouseClick(Navigator()->ToolButton("loadpicture"), Qt::LeftButton);
   ASSERT_EQ(settings.BackgroundShown, 1);
 
   const std::filesystem::path file = folder / "lesson.lpw", jpg = folder / "lesson.jpg";

@@ -110,10 +110,10 @@ class NavigatorCommandsTest : public ProgramWindowsTest {
     ADD_FAILURE() << "no file dialog";
     return none;
   }
-  QImage Drawing() const { return graph->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight); }
+  QImage Drawing() const { return Graph()->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight); }
   // The letters of the parameter panel's rows ("hidden" while the panel is).
   std::string PanelRows() const {
-    const TValueChange& panel = windows->Panel();
+    const TValueChange& panel = *Panel();
     std::string shown;
     for (const ParameterRow& row : kParameterRows)
       if (panel.Component(row.panelName)->isVisibleTo(&panel)) shown += row.name;
@@ -122,11 +122,11 @@ class NavigatorCommandsTest : public ProgramWindowsTest {
   // The plane/space switch, confirmed.
   static void SwitchDimension() {
     Warnings w({true});
-    lpnavi->dimentionClick();
+    Navigator()->dimentionClick();
   }
   // A left-button mouse event on the graph's picture, with the buttons held after it.
   static void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-    QWidget* picture = graph->PictureWidget();
+    QWidget* picture = Graph()->PictureWidget();
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, QPointF(at), picture->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(picture, &event);
@@ -140,54 +140,54 @@ class NavigatorCommandsTest : public ProgramWindowsTest {
 TEST_F(NavigatorCommandsTest, SavedDocumentsReopenAsTheyWereAndACancelWritesNothing) {
   AddTestEntry(kKindExplicit, {"x^2-1"});
   doc.MemoLines = {sj("メモ")};
-  lpnavi->LayoutMemoPanel();
-  lpnavi->RebuildEquationList();
+  Navigator()->LayoutMemoPanel();
+  Navigator()->RebuildEquationList();
   const std::string before = WriteEquationFile(0);
 
-  lpnavi->equationsaveClick();  // cancelled
+  Navigator()->equationsaveClick();  // cancelled
   EXPECT_EQ(LastFileDialog().file.title, "保存する数式ファイル名の設定");
   EXPECT_TRUE(std::filesystem::is_empty(dir.path().toStdString()));
 
   Answer(Path("one.lpw"));
-  lpnavi->equationsaveClick();
-  EXPECT_TRUE(graph->isEnabled());
+  Navigator()->equationsaveClick();
+  EXPECT_TRUE(Graph()->isEnabled());
   EXPECT_EQ(Read(Path("one.lpw")), before);
-  EXPECT_EQ(graph->windowTitle(), QString::fromUtf8("Lumenplotter   [one.lpw]"));
+  EXPECT_EQ(Graph()->windowTitle(), QString::fromUtf8("Lumenplotter   [one.lpw]"));
 
   {
     Warnings w({true});
-    lpnavi->alldeleteClick();
+    Navigator()->alldeleteClick();
     EXPECT_EQ(w.codes, std::vector<int>{3});
   }
   EXPECT_EQ(doc.EntryCount, 0);
   EXPECT_TRUE(doc.MemoLines.empty());
-  EXPECT_TRUE(lpnavi->Memo()->toPlainText().isEmpty());
-  EXPECT_EQ(graph->windowTitle(), QString::fromUtf8("Lumenplotter  [新規]"));
+  EXPECT_TRUE(Navigator()->Memo()->toPlainText().isEmpty());
+  EXPECT_EQ(Graph()->windowTitle(), QString::fromUtf8("Lumenplotter  [新規]"));
 
   Answer(Path("one.lpw"));
   {
     Warnings w;
-    lpnavi->equationLoadClick(false);  // over a new document: no question
+    Navigator()->equationLoadClick(false);  // over a new document: no question
     EXPECT_TRUE(w.codes.empty());
   }
   ASSERT_EQ(doc.EntryCount, 1);
   EXPECT_EQ(doc.MemoLines.at(0), sj("メモ"));
   EXPECT_EQ(LastFileDialog().file.folder, std::filesystem::path(dir.path().toStdString()));  // the last file's folder
   Answer(Path("two.lpw"));
-  lpnavi->equationsaveClick();
+  Navigator()->equationsaveClick();
   EXPECT_EQ(Read(Path("two.lpw")), Read(Path("one.lpw")));
   EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(NavigatorCommandsTest, OpeningOverAnEditedDocumentAsksFirst) {
   std::ofstream(Path("other.lpw"), std::ios::binary) << Read(kDemoFolder / "explicit.lpw");
-  QTest::keyClicks(lpnavi->Memo(), "note");  // an edit outside the list
+  QTest::keyClicks(Navigator()->Memo(), "note");  // an edit outside the list
   EXPECT_EQ(doc.MemoLines, std::vector<std::string>{"note"});
 
   Answer(Path("other.lpw"));
   {
     Warnings w({false});
-    lpnavi->equationLoadClick(false);
+    Navigator()->equationLoadClick(false);
     EXPECT_EQ(w.codes, std::vector<int>{12});
   }
   EXPECT_EQ(doc.EntryCount, 0);
@@ -196,25 +196,25 @@ TEST_F(NavigatorCommandsTest, OpeningOverAnEditedDocumentAsksFirst) {
   Answer(Path("other.lpw"));
   {
     Warnings w({true});
-    lpnavi->equationLoadClick(false);
+    Navigator()->equationLoadClick(false);
     EXPECT_EQ(w.codes, std::vector<int>{12});
   }
   EXPECT_EQ(doc.EntryCount, 3);
   // A loaded document counts as edited.
   Answer(Path("other.lpw"));
   Warnings w({false});
-  lpnavi->equationLoadClick(false);
+  Navigator()->equationLoadClick(false);
   EXPECT_EQ(w.codes, std::vector<int>{12});
 }
 
 TEST_F(NavigatorCommandsTest, TheDemoCommandStartsInTheDemoFolderBesideTheProgram) {
   GraphFolders.Demo = "/somewhere/else";
-  lpnavi->equationLoadClick(true);
+  Navigator()->equationLoadClick(true);
   const platform::FileDialogRequest& r = LastFileDialog().file;
   EXPECT_EQ(r.folder, platform::ProgramFolder() / "demo");
   EXPECT_EQ(r.title, "読み込む数式ファイル名の設定");
   EXPECT_EQ(r.filter, "数式|*.lpw");
-  lpnavi->equationLoadClick(false);
+  Navigator()->equationLoadClick(false);
   EXPECT_EQ(LastFileDialog().file.folder, "/somewhere/else");
 }
 
@@ -257,8 +257,8 @@ TEST_F(NavigatorCommandsTest, EveryDemoDocumentLoadsWithoutAMessageAndEachEntryD
 TEST_F(NavigatorCommandsTest, SwitchingBetweenPlaneAndSpaceAsksAndKeepsTheCommonEntries) {
   AddTestEntry(kKindExplicit, {"x"});
   AddTestEntry(kKindParametric, {"t", "t", "0", "1"});
-  lpnavi->RebuildEquationList();
-  QToolButton* button = lpnavi->ToolButton("dimention");
+  Navigator()->RebuildEquationList();
+  QToolButton* button = Navigator()->ToolButton("dimention");
   {
     Warnings w({false});
     QTest::mouseClick(button, Qt::LeftButton);
@@ -275,18 +275,18 @@ TEST_F(NavigatorCommandsTest, SwitchingBetweenPlaneAndSpaceAsksAndKeepsTheCommon
   ASSERT_EQ(doc.EntryCount, 1);
   EXPECT_EQ(doc.FigureTable[1].kind, kKindParametric);
   EXPECT_EQ(button->text(), "2D");
-  EXPECT_EQ(lpnavi->MenuItem("dimtran1")->text(), QString::fromUtf8(" Plot2Dに変更"));
-  EXPECT_FALSE(lpnavi->MenuItem("dif")->isVisible());
-  EXPECT_FALSE(lpnavi->ToolButton("loadpicture")->isVisibleTo(lpnavi));
-  EXPECT_FALSE(lpnavi->ToolButton("intervalBT")->isVisibleTo(lpnavi));
+  EXPECT_EQ(Navigator()->MenuItem("dimtran1")->text(), QString::fromUtf8(" Plot2Dに変更"));
+  EXPECT_FALSE(Navigator()->MenuItem("dif")->isVisible());
+  EXPECT_FALSE(Navigator()->ToolButton("loadpicture")->isVisibleTo(Navigator()));
+  EXPECT_FALSE(Navigator()->ToolButton("intervalBT")->isVisibleTo(Navigator()));
   {
     Warnings w({true});
-    lpnavi->dimentionClick();
+    Navigator()->dimentionClick();
     EXPECT_EQ(w.codes, std::vector<int>{14});
   }
   EXPECT_EQ(doc.Dimension, kPlane);
   EXPECT_EQ(button->text(), "3D");
-  EXPECT_TRUE(lpnavi->ToolButton("intervalBT")->isVisibleTo(lpnavi));
+  EXPECT_TRUE(Navigator()->ToolButton("intervalBT")->isVisibleTo(Navigator()));
 }
 
 // The sphere goes with the switch and leaves its centre alone in the plane, drawn as a
@@ -300,7 +300,7 @@ TEST_F(NavigatorCommandsTest, ASphereCentreDraggedInSpaceIsPickedAndDraggedInThe
   auto point = [letter]() -> Tfuncprop& { return doc.FigureTable[doc.PointLetterEntry[letter]]; };
   point().option64 = 2;  // hollow, as the navigator adds points
   ClassifyFigure(point());
-  lpnavi->RebuildEquationList();
+  Navigator()->RebuildEquationList();
   RedrawAll();
   auto seen = [](Extended x, Extended y, Extended z) {
     TSpacePoint p;
@@ -325,7 +325,7 @@ TEST_F(NavigatorCommandsTest, ASphereCentreDraggedInSpaceIsPickedAndDraggedInThe
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx) ASSERT_EQ(CompositeCanvas().Pixel(at.x() + dx, at.y() + dy), gfx::kWhite);
   SendMouse(QEvent::MouseMove, at, Qt::NoButton);
-  EXPECT_TRUE(graph->Label6()->isVisible());
+  EXPECT_TRUE(Graph()->Label6()->isVisible());
   EXPECT_EQ(uiFlags.DragTarget[0], doc.PointLetterEntry[letter]);
   SendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
   SendMouse(QEvent::MouseMove, at + QPoint(0, -50), Qt::LeftButton);
@@ -337,12 +337,12 @@ TEST_F(NavigatorCommandsTest, ASphereCentreDraggedInSpaceIsPickedAndDraggedInThe
 // The switch removes the entries the other dimension cannot show, and with them maybe the
 // uses of parameters: the panel keeps the rows of those still in use and goes without any.
 TEST_F(NavigatorCommandsTest, AfterTheSwitchTheParameterPanelListsTheParametersStillInUse) {
-  TValueChange& panel = windows->Panel();
+  TValueChange& panel = *Panel();
   auto rows = [this] { return PanelRows(); };
   // As after an entry: the entry window hid the panel, the navigator shows it.
   auto entered = [&panel](int kind, std::initializer_list<const char*> texts) {
     AddTestEntry(kind, texts);
-    lpnavi->RebuildEquationList();
+    Navigator()->RebuildEquationList();
     panel.hide();
     panel.ShowParameterForm();
   };
@@ -373,21 +373,21 @@ TEST_F(NavigatorCommandsTest, AfterTheSwitchTheParameterPanelListsTheParametersS
 TEST_F(NavigatorCommandsTest, AfterADeletionOrANewDocumentTheParameterPanelListsTheParametersInUse) {
   auto deleteRow = [](int entry) {
     Warnings w({true});
-    const TListRow row = lpnavi->Model().List().entries.at(static_cast<size_t>(entry - 1)).row;
-    const int left = lpnavi->Model().Layout.DeleteButtonLeft();
-    QTest::mouseClick(lpnavi->TextImage(), Qt::LeftButton, {}, QPoint(left + 9, row.top + 10));
+    const TListRow row = Navigator()->Model().List().entries.at(static_cast<size_t>(entry - 1)).row;
+    const int left = Navigator()->Model().Layout.DeleteButtonLeft();
+    QTest::mouseClick(Navigator()->TextImage(), Qt::LeftButton, {}, QPoint(left + 9, row.top + 10));
     EXPECT_EQ(w.codes, std::vector<int>{5});
   };
   // The last use deleted: the panel closes, and "P" shows it without rows.
   auto deleteLastUse = [&](int entry) {
     deleteRow(entry);
     EXPECT_EQ(PanelRows(), "hidden");
-    lpnavi->paraBTClick();
+    Navigator()->paraBTClick();
     EXPECT_EQ(PanelRows(), "");
   };
   AddTestEntry(kKindExplicit, {"a*x"});
   AddTestEntry(kKindExplicit, {"b*x+c"});
-  lpnavi->RefreshAfterEdit();
+  Navigator()->RefreshAfterEdit();
   ASSERT_EQ(PanelRows(), "abc");
   deleteRow(1);
   EXPECT_EQ(PanelRows(), "bc");
@@ -395,31 +395,31 @@ TEST_F(NavigatorCommandsTest, AfterADeletionOrANewDocumentTheParameterPanelLists
 
   // The demo's parabola y = ax², the only use of a, deleted with the panel up.
   ASSERT_TRUE(LoadEquationFile(kDemoFolder / "points.lpw").ok);
-  lpnavi->paraBTClick();
+  Navigator()->paraBTClick();
   ASSERT_EQ(PanelRows(), "a");
   ASSERT_EQ(doc.FigureTable[1].texts[0], "ax^2");
   deleteLastUse(1);
 
   // A new document: a point uses no parameter; the next entry's parameter has its new value.
   ASSERT_TRUE(LoadEquationFile(kDemoFolder / "parameter.lpw").ok);
-  lpnavi->paraBTClick();
+  Navigator()->paraBTClick();
   ASSERT_EQ(PanelRows(), "apq");
   {
     Warnings w({true});
-    lpnavi->alldeleteClick();
+    Navigator()->alldeleteClick();
   }
   EXPECT_EQ(PanelRows(), "hidden");
   AddTestPoint('A', {"1", "1"});
-  lpnavi->RefreshAfterEdit();
+  Navigator()->RefreshAfterEdit();
   EXPECT_EQ(PanelRows(), "hidden");
-  lpnavi->paraBTClick();
+  Navigator()->paraBTClick();
   EXPECT_EQ(PanelRows(), "");
   AddTestEntry(kKindExplicit, {"p*x"});
-  lpnavi->RefreshAfterEdit();
+  Navigator()->RefreshAfterEdit();
   EXPECT_EQ(PanelRows(), "p");
   const auto p =
       std::find_if(kParameterRows.begin(), kParameterRows.end(), [](const ParameterRow& r) { return r.letter == 'p'; });
-  EXPECT_EQ(windows->Panel().Model().ValueText(static_cast<int>(p - kParameterRows.begin())), "1.000");
+  EXPECT_EQ(Panel()->Model().ValueText(static_cast<int>(p - kParameterRows.begin())), "1.000");
 }
 
 TEST_F(NavigatorCommandsTest, SaveStartingModesFollowTheAnimation) {
@@ -437,7 +437,7 @@ TEST_F(NavigatorCommandsTest, TheGraphIsSavedInTheFormatOfItsName) {
   modes.OutputColorMode = kOutputGrey;
   for (const char* name : {"pics.v2/g.png", "pics.v2/g.BMP", "pics.v2/g.jpg"}) {
     Answer(Path(name));
-    lpnavi->graphsaveClick();
+    Navigator()->graphsaveClick();
     TPicture back;
     back.LoadFromFile(QFile::decodeName(Path(name).c_str()));
     const QImage image = back.Graphic()->Image().convertToFormat(QImage::Format_RGB32);
@@ -452,16 +452,16 @@ TEST_F(NavigatorCommandsTest, TheGraphIsSavedInTheFormatOfItsName) {
   EXPECT_TRUE(Messages().empty());
 
   Answer(Path("g.jpeg"));
-  graph->savepicturer2Click();
+  Graph()->savepicturer2Click();
   EXPECT_FALSE(std::filesystem::exists(Path("g.jpeg")));
   EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(NavigatorCommandsTest, SerialSavingWritesANumberedFrameOnEveryChange) {
-  EXPECT_FALSE(lpnavi->ToolButton("gsaveBT")->isVisibleTo(lpnavi));
-  lpnavi->MenuItem("cansave")->trigger();
-  QToolButton* button = lpnavi->ToolButton("gsaveBT");
-  ASSERT_TRUE(button->isVisibleTo(lpnavi));
+  EXPECT_FALSE(Navigator()->ToolButton("gsaveBT")->isVisibleTo(Navigator()));
+  Navigator()->MenuItem("cansave")->trigger();
+  QToolButton* button = Navigator()->ToolButton("gsaveBT");
+  ASSERT_TRUE(button->isVisibleTo(Navigator()));
   std::filesystem::create_directories(Path("a.b"));
 
   QTest::mouseClick(button, Qt::LeftButton);  // cancelled
@@ -480,7 +480,7 @@ TEST_F(NavigatorCommandsTest, SerialSavingWritesANumberedFrameOnEveryChange) {
   EXPECT_TRUE(std::filesystem::exists(Path("a.b/frame10002.bmp")));
   EXPECT_TRUE(std::filesystem::exists(Path("a.b/frame10003.bmp")));
   // The clipboard's drawing is no change of the graph; it also ends the series.
-  lpnavi->ClipboardCopy(false);
+  Navigator()->ClipboardCopy(false);
   EXPECT_EQ(SerialSave.counter, 0);
   EXPECT_FALSE(std::filesystem::exists(Path("a.b/frame10004.bmp")));
 
@@ -491,8 +491,8 @@ TEST_F(NavigatorCommandsTest, SerialSavingWritesANumberedFrameOnEveryChange) {
   EXPECT_EQ(SerialSave.counter, 0);
   EXPECT_FALSE(std::filesystem::exists(Path("last20000.png")));
 
-  lpnavi->MenuItem("notsave")->trigger();
-  EXPECT_FALSE(button->isVisibleTo(lpnavi));
+  Navigator()->MenuItem("notsave")->trigger();
+  EXPECT_FALSE(button->isVisibleTo(Navigator()));
 }
 
 TEST_F(NavigatorCommandsTest, TheClipboardGetsTheGraphInColourOrBlackAndWhite) {
@@ -500,7 +500,7 @@ TEST_F(NavigatorCommandsTest, TheClipboardGetsTheGraphInColourOrBlackAndWhite) {
   doc.FigureTable[1].color = 0x0000FF;
   RedrawAll();
   const QImage shown = Drawing();
-  lpnavi->MenuItem("colorEclip")->trigger();
+  Navigator()->MenuItem("colorEclip")->trigger();
   ASSERT_EQ(clipboard.copies, 1);
   EXPECT_EQ(clipboard.image.size(), QSize(doc.GraphWidth, doc.GraphHeight));
   // The graph drawn anew: the same picture but for the odd end pixel of a line.
@@ -514,7 +514,7 @@ TEST_F(NavigatorCommandsTest, TheClipboardGetsTheGraphInColourOrBlackAndWhite) {
   EXPECT_TRUE(red);
 
   modes.OutputColorMode = kOutputGrey;
-  lpnavi->MenuItem("BlackEclip2")->trigger();
+  Navigator()->MenuItem("BlackEclip2")->trigger();
   EXPECT_EQ(modes.OutputColorMode, kOutputGrey);
   ASSERT_EQ(clipboard.copies, 2);
   bool coloured = false;
@@ -542,7 +542,7 @@ class ClipboardCopyTest : public NavigatorCommandsTest {
     EXPECT_FALSE(shown == CompositeCanvas().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight));
     for (const char* item : {"colorEclip", "BlackEclip2"}) {
       SCOPED_TRACE(item);
-      lpnavi->MenuItem(item)->trigger();
+      Navigator()->MenuItem(item)->trigger();
       EXPECT_TRUE(Drawing() == shown);
       if (clipboard.copies == 1) {
         // The colour copy is the window's picture, names and label included, but for the
@@ -565,7 +565,7 @@ TEST_F(ClipboardCopyTest, InThePlaneTheWindowKeepsItsPicture) {
 
 TEST_F(ClipboardCopyTest, InSpaceTheWindowKeepsItsPicture) {
   doc.Dimension = kSpace;
-  graph->SwitchTo3D();
+  Graph()->SwitchTo3D();
   AddTestPoint('A', {"1", "1", "1"});
   CopyAndCompare();
 }
@@ -600,17 +600,17 @@ class FailingCanvas final : public gfx::Canvas {
 
 TEST_F(NavigatorCommandsTest, AClipboardCopyWhoseDrawingFailsLeavesNoPictureBehind) {
   doc.Dimension = kSpace;
-  graph->SwitchTo3D();
+  Graph()->SwitchTo3D();
   doc.FigureTable[AddTestPoint('A', {"0", "0", "0"})].labelPos = 5;  // the name right below
   FailingCanvas failing;
   ::renderState.WindowImage = &failing;
-  EXPECT_THROW(lpnavi->ClipboardCopy(false), std::runtime_error);
-  ::renderState.WindowImage = &graph->WindowImage();
+  EXPECT_THROW(Navigator()->ClipboardCopy(false), std::runtime_error);
+  ::renderState.WindowImage = &Graph()->WindowImage();
   EXPECT_EQ(settings.DrawToMetafile, 0);
   EXPECT_EQ(settings.MetafileCanvas, nullptr);
   EXPECT_EQ(clipboard.copies, 0);
   // The next copy draws as ever.
-  lpnavi->ClipboardCopy(false);
+  Navigator()->ClipboardCopy(false);
   EXPECT_EQ(clipboard.copies, 1);
   EXPECT_EQ(settings.MetafileCanvas, nullptr);
 }
@@ -619,7 +619,7 @@ TEST_F(NavigatorCommandsTest, ABackgroundPictureIsShownKeptOnFailureAndRemovedAg
   QImage green(40, 40, QImage::Format_RGB32);
   green.fill(QColor(0, 200, 0));
   SavePictureAs(green, Path("bg.bmp"), kPictureBmp);
-  QToolButton* button = lpnavi->ToolButton("loadpicture");
+  QToolButton* button = Navigator()->ToolButton("loadpicture");
 
   Answer(Path("bg.bmp"));
   QTest::mouseClick(button, Qt::LeftButton);
@@ -639,16 +639,16 @@ TEST_F(NavigatorCommandsTest, ABackgroundPictureIsShownKeptOnFailureAndRemovedAg
   Answer(Path("bg.bmp"));
   QTest::mouseClick(button, Qt::LeftButton);
   ASSERT_EQ(settings.BackgroundShown, 1);
-  EXPECT_TRUE(graph->ChooseBackgroundPicture() == false);  // cancelled
+  EXPECT_TRUE(Graph()->ChooseBackgroundPicture() == false);  // cancelled
   Answer(Path("broken.png"));
-  EXPECT_FALSE(graph->ChooseBackgroundPicture());
+  EXPECT_FALSE(Graph()->ChooseBackgroundPicture());
   EXPECT_EQ(settings.BackgroundShown, 1);
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Drawing().pixel(doc.GraphWidth / 4, doc.GraphHeight / 3), qRgb(0, 200, 0));
 
   // A new document takes it away.
   Warnings w({true});
-  lpnavi->alldeleteClick();
+  Navigator()->alldeleteClick();
   EXPECT_EQ(settings.BackgroundShown, 0);
   EXPECT_FALSE(button->isChecked());
 }
@@ -656,29 +656,29 @@ TEST_F(NavigatorCommandsTest, ABackgroundPictureIsShownKeptOnFailureAndRemovedAg
 // --- the graph's pop-up menu ---
 
 TEST_F(NavigatorCommandsTest, ThePopupMenuChangesTheGraphAndPlotsAPoint) {
-  const int before = NonWhite(graph->WindowImage(), doc.GraphWidth, doc.GraphHeight);
-  graph->PopupMenu1()->Item("nkousi")->trigger();
+  const int before = NonWhite(Graph()->WindowImage(), doc.GraphWidth, doc.GraphHeight);
+  Graph()->PopupMenu1()->Item("nkousi")->trigger();
   EXPECT_EQ(doc.GridSettings.kind, kGridNone);
-  EXPECT_LT(NonWhite(graph->WindowImage(), doc.GraphWidth, doc.GraphHeight), before / 2);
+  EXPECT_LT(NonWhite(Graph()->WindowImage(), doc.GraphWidth, doc.GraphHeight), before / 2);
 
   // "点をプロット" at the pixel the menu was opened on: B, then the entry window finished.
-  graph->MouseDownX = doc.GraphWidth / 2 + doc.GraphWidth / 10;  // x = 1
-  graph->MouseDownY = doc.GraphHeight / 2;                       // y = 0
+  Graph()->MouseDownX = doc.GraphWidth / 2 + doc.GraphWidth / 10;  // x = 1
+  Graph()->MouseDownY = doc.GraphHeight / 2;                       // y = 0
   WhenModal<Tclpanel>([](Tclpanel& w) {
     const gfx::Rect r = LetterButtonRect(2);
     QTest::mouseClick(w.Picture(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
   });
   WhenShown<Tcorrectform>(nullptr, [](Tcorrectform& w) { QTest::mouseClick(w.EndButton(), Qt::LeftButton); });
-  graph->PopupMenu1()->Item("pplot")->trigger();
+  Graph()->PopupMenu1()->Item("pplot")->trigger();
   ASSERT_EQ(doc.EntryCount, 1);
   EXPECT_EQ(doc.FigureTable[1].texts[2], "B");
-  EXPECT_EQ(sjis::ToUtf8(lpnavi->Model().List().entries.at(0).lines.at(0).text).substr(0, 6), "( 1.00");
+  EXPECT_EQ(sjis::ToUtf8(Navigator()->Model().List().entries.at(0).lines.at(0).text).substr(0, 6), "( 1.00");
 
   // While the entry window is open the menu stays shut.
-  graph->SetPopupMenuEnabled(false);
-  graph->ShowPopupMenu(QPoint(10, 10), 5, 5);
-  EXPECT_FALSE(graph->PopupMenu1()->isVisible());
-  EXPECT_NE(graph->MouseDownX, 5);
+  Graph()->SetPopupMenuEnabled(false);
+  Graph()->ShowPopupMenu(QPoint(10, 10), 5, 5);
+  EXPECT_FALSE(Graph()->PopupMenu1()->isVisible());
+  EXPECT_NE(Graph()->MouseDownX, 5);
 }
 
 // --- the entry list ---
@@ -687,36 +687,36 @@ TEST_F(NavigatorCommandsTest, ACsvFileBecomesAPointSequence) {
   std::ofstream(Path("p.csv"), std::ios::binary) << "1,2\r\n3,4,5\r\n";
   std::ofstream(Path("bad.csv"), std::ios::binary) << "1,2\nx,4\n";
   Answer(Path("p.csv"));
-  EXPECT_EQ(lpnavi->ImportCsvPoints(4), 2);
+  EXPECT_EQ(Navigator()->ImportCsvPoints(4), 2);
   ASSERT_EQ(doc.PointSequences[4].size(), 2u);
   EXPECT_EQ(doc.PointSequences[4][1].z, 5);
   EXPECT_EQ(LastFileDialog().file.title, "csv形式のファイルのファイル名の設定");
 
   const auto kept = doc.PointSequences[4];
   Answer(Path("bad.csv"));
-  EXPECT_EQ(lpnavi->ImportCsvPoints(4), -1);
+  EXPECT_EQ(Navigator()->ImportCsvPoints(4), -1);
   EXPECT_EQ(doc.PointSequences[4], kept);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].find("2 行目"), std::string::npos);
   uiFlags.InputCancelled = 0;
-  EXPECT_EQ(lpnavi->ImportCsvPoints(4), -1);  // cancelled
+  EXPECT_EQ(Navigator()->ImportCsvPoints(4), -1);  // cancelled
   EXPECT_EQ(uiFlags.InputCancelled, 1);
 
   // Through the menu: a bad file leaves no half-made point.
   TListAddRow add;
-  for (const TListAddRow& a : lpnavi->Model().List().adds)
+  for (const TListAddRow& a : Navigator()->Model().List().adds)
     if (a.row.kind == kKindPoint) add = a;
   ASSERT_EQ(add.row.kind, kKindPoint);
-  QMenu* menu = lpnavi->PreparePointMenu(40, (add.row.top + add.row.bottom) / 2);
+  QMenu* menu = Navigator()->PreparePointMenu(40, (add.row.top + add.row.bottom) / 2);
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(lpnavi->MenuItem("PopupMenu2.pntseq")->isVisible());
-  EXPECT_FALSE(lpnavi->MenuItem("PopupMenu2.delete")->isVisible());
+  EXPECT_TRUE(Navigator()->MenuItem("PopupMenu2.pntseq")->isVisible());
+  EXPECT_FALSE(Navigator()->MenuItem("PopupMenu2.delete")->isVisible());
   WhenModal<Tclpanel>([](Tclpanel& w) {
     const gfx::Rect r = LetterButtonRect(1);
     QTest::mouseClick(w.Picture(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
   });
   Answer(Path("bad.csv"));
-  lpnavi->MenuItem("PopupMenu2.pntseq")->trigger();
+  Navigator()->MenuItem("PopupMenu2.pntseq")->trigger();
   EXPECT_EQ(doc.EntryCount, 0);
   EXPECT_EQ(doc.KindCounts[kKindPoint], 0);
   EXPECT_EQ(uiFlags.PendingPointConstruction, 255);
@@ -725,16 +725,16 @@ TEST_F(NavigatorCommandsTest, ACsvFileBecomesAPointSequence) {
 TEST_F(NavigatorCommandsTest, TheDeleteButtonsStandAtTheListsVisibleEdge) {
   AddTestEntry(kKindExplicit, {"x"});
   AddTestEntry(kKindExplicit, {"2x"});
-  lpnavi->RebuildEquationList();
-  const TListLayout& layout = lpnavi->Model().Layout;
-  const int visible = lpnavi->ScrollBox()->viewport()->width() - layout.listIndent;
+  Navigator()->RebuildEquationList();
+  const TListLayout& layout = Navigator()->Model().Layout;
+  const int visible = Navigator()->ScrollBox()->viewport()->width() - layout.listIndent;
   EXPECT_EQ(layout.DeleteButtonLeft(), visible - layout.listIndent + 10);
-  const TListEntryRow row = lpnavi->Model().List().entries.at(1);
+  const TListEntryRow row = Navigator()->Model().List().entries.at(1);
   // The button's face is painted there.
-  EXPECT_NE(lpnavi->TextCanvas().Pixel(layout.DeleteButtonLeft() + 9, row.row.top + 10), gfx::kWhite);
+  EXPECT_NE(Navigator()->TextCanvas().Pixel(layout.DeleteButtonLeft() + 9, row.row.top + 10), gfx::kWhite);
   {
     Warnings w({true});
-    QTest::mouseClick(lpnavi->TextImage(), Qt::LeftButton, {}, QPoint(layout.DeleteButtonLeft() + 9, row.row.top + 10));
+    QTest::mouseClick(Navigator()->TextImage(), Qt::LeftButton, {}, QPoint(layout.DeleteButtonLeft() + 9, row.row.top + 10));
     EXPECT_EQ(w.codes, std::vector<int>{5});
   }
   ASSERT_EQ(doc.EntryCount, 1);
@@ -746,11 +746,11 @@ TEST_F(NavigatorCommandsTest, TheDeleteButtonsStandAtTheListsVisibleEdge) {
 TEST_F(NavigatorCommandsTest, HelpPagesOpenFromTheManualFolderWithTheirWholePath) {
   GraphFolders.Manual =
       std::filesystem::path("/a/folder/deep/enough/to/pass/seventy/nine/characters/of/path/text") / "manual";
-  lpnavi->MenuItem("manualhtm1")->trigger();
-  QTest::mouseClick(lpnavi->ToolButton("toolhp"), Qt::LeftButton);
-  QTest::mouseClick(lpnavi->ToolButton("FhlpBT"), Qt::LeftButton);
+  Navigator()->MenuItem("manualhtm1")->trigger();
+  QTest::mouseClick(Navigator()->ToolButton("toolhp"), Qt::LeftButton);
+  QTest::mouseClick(Navigator()->ToolButton("FhlpBT"), Qt::LeftButton);
   doc.Dimension = kSpace;
-  lpnavi->FhlpBTClick();
+  Navigator()->FhlpBTClick();
   const std::filesystem::path m = GraphFolders.Manual;
   EXPECT_EQ(help.opened, (std::vector<std::filesystem::path>{m / "manual.html", m / "tool.html", m / "touroku.html",
                                                              m / "tourokusp.html"}));
@@ -766,7 +766,7 @@ TEST_F(NavigatorCommandsTest, TheAssociationNamesThisProgram) {
   const std::string oldConfig = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
   setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
   setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
-  lpnavi->MenuItem("N4")->trigger();
+  Navigator()->MenuItem("N4")->trigger();
   const std::string entry = Read(Path("data/applications/lumenplotter.desktop"));
   EXPECT_NE(entry.find("Exec=" + platform::DesktopExecArgument(platform::ProgramFile().string()) + " %f"),
             std::string::npos)
@@ -778,21 +778,21 @@ TEST_F(NavigatorCommandsTest, TheAssociationNamesThisProgram) {
 }
 
 TEST_F(NavigatorCommandsTest, TheMemoSharesTheRoomWithTheListAndChangesPlace) {
-  const int listHeight = lpnavi->ScrollBox()->height();
-  QTest::mouseClick(lpnavi->ToolButton("memoBT"), Qt::LeftButton);
+  const int listHeight = Navigator()->ScrollBox()->height();
+  QTest::mouseClick(Navigator()->ToolButton("memoBT"), Qt::LeftButton);
   EXPECT_EQ(uiFlags.MemoShown, 1);
-  EXPECT_EQ(lpnavi->Memo()->height(), 158);
-  EXPECT_EQ(lpnavi->ScrollBox()->height(), listHeight - 158);
-  EXPECT_LT(lpnavi->Memo()->y(), lpnavi->ScrollBox()->y());
-  EXPECT_EQ(lpnavi->StatusBar()->PanelText(1), QString::fromUtf8("メモ位置変更"));
-  EXPECT_EQ(lpnavi->ToolButton("memoBT")->toolTip(), QString::fromUtf8("メモの終了"));
-  lpnavi->StatusBar()->clicked(50);
+  EXPECT_EQ(Navigator()->Memo()->height(), 158);
+  EXPECT_EQ(Navigator()->ScrollBox()->height(), listHeight - 158);
+  EXPECT_LT(Navigator()->Memo()->y(), Navigator()->ScrollBox()->y());
+  EXPECT_EQ(Navigator()->StatusBar()->PanelText(1), QString::fromUtf8("メモ位置変更"));
+  EXPECT_EQ(Navigator()->ToolButton("memoBT")->toolTip(), QString::fromUtf8("メモの終了"));
+  Navigator()->StatusBar()->clicked(50);
   EXPECT_EQ(settings.MemoOnTop, 0);
-  EXPECT_GT(lpnavi->Memo()->y(), lpnavi->ScrollBox()->y());
-  QTest::mouseClick(lpnavi->ToolButton("memoBT"), Qt::LeftButton);
-  EXPECT_FALSE(lpnavi->Memo()->isVisible());
-  EXPECT_EQ(lpnavi->ScrollBox()->height(), listHeight);
-  EXPECT_EQ(lpnavi->StatusBar()->PanelWidth(1), 0);
+  EXPECT_GT(Navigator()->Memo()->y(), Navigator()->ScrollBox()->y());
+  QTest::mouseClick(Navigator()->ToolButton("memoBT"), Qt::LeftButton);
+  EXPECT_FALSE(Navigator()->Memo()->isVisible());
+  EXPECT_EQ(Navigator()->ScrollBox()->height(), listHeight);
+  EXPECT_EQ(Navigator()->StatusBar()->PanelWidth(1), 0);
 }
 
 TEST_F(NavigatorCommandsTest, TheIntervalButtonShowsThePanelInIntervalMode) {
@@ -800,26 +800,26 @@ TEST_F(NavigatorCommandsTest, TheIntervalButtonShowsThePanelInIntervalMode) {
   AppendValueNode(tail, 1, 2);
   settings.AfterImageHistory = PushAfterImage(nullptr, 0);
   modes.AfterImageOn = 1;
-  QTest::mouseClick(lpnavi->ToolButton("intervalBT"), Qt::LeftButton);
+  QTest::mouseClick(Navigator()->ToolButton("intervalBT"), Qt::LeftButton);
   EXPECT_EQ(settings.AfterImageHistory, nullptr);
   EXPECT_EQ(modes.AfterImageOn, 0);
   EXPECT_EQ(modes.AnimationMode, kAnimationInterval);
-  EXPECT_TRUE(windows->Panel().isVisible());
-  EXPECT_EQ(windows->Panel().windowTitle(), QString::fromUtf8("区間設定"));
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(Panel()->windowTitle(), QString::fromUtf8("区間設定"));
   EXPECT_EQ(doc.IntervalMode, 1);
   EXPECT_EQ(Timer1().JobCode, job::IntervalEntry);  // the bounds are asked on the next tick
 }
 
 TEST_F(NavigatorCommandsTest, TheCalculusMenuOpensTheMeanRateOfChange) {
   AddTestEntry(kKindExplicit, {"x^2"});
-  lpnavi->RebuildEquationList();
+  Navigator()->RebuildEquationList();
   const TViewRange view = doc.ViewRange;
-  lpnavi->MenuItem("henkaritu")->trigger();
+  Navigator()->MenuItem("henkaritu")->trigger();
   ASSERT_TRUE(CalculusWindowOpen());
   EXPECT_EQ(modes.AnimationMode, kAnimationMeanRate);
   EXPECT_EQ(modes.CalculusActive, 1);
   QApplication::processEvents();
-  const QPoint besideGraph(graph->x() + graph->frameGeometry().width(), CalculusWindow()->y());
+  const QPoint besideGraph(Graph()->x() + Graph()->frameGeometry().width(), CalculusWindow()->y());
   EXPECT_EQ(CalculusWindow()->x(), PlacedOnTestScreen(*CalculusWindow(), besideGraph).x());
   AnswerKeyboard("点Ａのｘ座標の入力", "1");
   AnswerKeyboard("点Ｂのｘ座標の入力", "2");
@@ -835,19 +835,19 @@ TEST_F(NavigatorCommandsTest, TheCalculusMenuOpensTheMeanRateOfChange) {
 }
 
 TEST_F(NavigatorCommandsTest, SoundItemsShowForFilledSlotsAndPlayAndSaveTheirImage) {
-  QMenu* file = lpnavi->MenuItem("File1")->menu();
+  QMenu* file = Navigator()->MenuItem("File1")->menu();
   emit file->aboutToShow();
-  EXPECT_FALSE(lpnavi->MenuItem("wsav")->isVisible());
+  EXPECT_FALSE(Navigator()->MenuItem("wsav")->isVisible());
   ASSERT_TRUE(MakeWaveFromText(sj("sin(880πx)"), 0, 2, 0.1f));
   emit file->aboutToShow();
-  EXPECT_TRUE(lpnavi->MenuItem("wsav")->isVisible());
-  EXPECT_TRUE(lpnavi->MenuItem("wv2")->isVisible());
-  EXPECT_FALSE(lpnavi->MenuItem("wv1")->isVisible());
+  EXPECT_TRUE(Navigator()->MenuItem("wsav")->isVisible());
+  EXPECT_TRUE(Navigator()->MenuItem("wv2")->isVisible());
+  EXPECT_FALSE(Navigator()->MenuItem("wv1")->isVisible());
   Answer(Path("s.wav"));
-  lpnavi->MenuItem("wv2")->trigger();
+  Navigator()->MenuItem("wv2")->trigger();
   const std::vector<uint8_t>& image = doc.SoundStreams[2];
   EXPECT_EQ(Read(Path("s.wav")), std::string(image.begin(), image.end()));
-  lpnavi->MenuItem("wplay2")->trigger();
+  Navigator()->MenuItem("wplay2")->trigger();
   ASSERT_EQ(sound.played.size(), 1u);
   EXPECT_EQ(sound.played[0], doc.SoundStreams[2]);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "animate/TMacronavi.h"
+#include "animate/TValueChange.h"
 #include "animate/TimerJobs.h"
 #include "io/SoundSlots.h"
 #include "io/Tprinnavi.h"
@@ -22,8 +24,13 @@
 #include "support/FakeTimerBackend.h"
 #include "support/GuiApp.h"
 #include "ui/ManualPages.h"
+#include "ui/ProgramWindowSet.h"
 #include "ui/ProgramWindows.h"
+#include "ui/TAboutBox1.h"
+#include "ui/THanichange.h"
 #include "ui/Tgraph.h"
+#include "ui/Thanni3d.h"
+#include "ui/Tlabeleditor.h"
 #include "ui/Tlpnavi.h"
 #include "ui/UiStateFixture.h"
 
@@ -38,7 +45,19 @@ inline QPoint PlacedOnTestScreen(const QWidget& window, QPoint rule) {
   return {kept.left, kept.top};
 }
 
-class ProgramWindowsTest : public UiStateTest {
+// The tests reach the program's windows only through the accessors below.
+class ProgramWindowsTest : public UiStateTest, ProgramWindowSet {
+ public:
+  // The program's windows while they exist.
+  static Tgraph* Graph() { return graph; }
+  static Tlpnavi* Navigator() { return lpnavi; }
+  static TValueChange* Panel() { return ValueChange; }
+  static TMacronavi* MacroEditor() { return Macronavi; }
+  static Tlabeleditor* LabelEditor() { return labeleditor; }
+  static THanichange* RangeForm() { return Hanichange; }
+  static Thanni3d* SpaceViewSettings() { return hanni3d; }
+  static TAboutBox1* Splash() { return AboutBox1; }
+
  protected:
   void SetUp() override {
     EnsureGuiApp();
@@ -57,13 +76,13 @@ class ProgramWindowsTest : public UiStateTest {
   }
   void Start(std::vector<std::string> arguments = {}) {
     windows = std::make_unique<ProgramWindows>(screen, std::move(arguments));
-    graph->dialogs = &dialogs;
-    graph->clipboard = &clipboard;
-    programHost = graph->host;
+    Graph()->dialogs = &dialogs;
+    Graph()->clipboard = &clipboard;
+    programHost = Graph()->host;
     quitCount.program = programHost;
-    graph->host = &quitCount;
+    Graph()->host = &quitCount;
     SetManualPageServices(&help, &dialogs);
-    lpnavi->dialogs = &dialogs;
+    Navigator()->dialogs = &dialogs;
     SetSoundServices(&sound, &dialogs);
     SetPrintServices(&printer, &dialogs);
   }

@@ -66,47 +66,47 @@ const std::filesystem::path kSampleDocument =
 TEST_F(ProgramWindowsTest, StartUpCreatesTheWindowsInOrderAndSizesThemBesideEachOther) {
   Start();
   EXPECT_EQ(FirstStart, 0);
-  ASSERT_NE(AboutBox1, nullptr);
-  EXPECT_TRUE(AboutBox1->isVisible());  // the splash
-  const QLabel* icon = AboutBox1->findChild<QLabel*>("ProgramIcon");
+  ASSERT_NE(Splash(), nullptr);
+  EXPECT_TRUE(Splash()->isVisible());  // the splash
+  const QLabel* icon = Splash()->findChild<QLabel*>("ProgramIcon");
   ASSERT_NE(icon, nullptr);
   EXPECT_FALSE(icon->pixmap().isNull());  // the program's icon, drawn from its SVG
-  ASSERT_NE(lpnavi, nullptr);
-  ASSERT_NE(graph, nullptr);
-  EXPECT_NE(ValueChange, nullptr);
-  ASSERT_NE(Macronavi, nullptr);
-  EXPECT_FALSE(Macronavi->isVisible());
+  ASSERT_NE(Navigator(), nullptr);
+  ASSERT_NE(Graph(), nullptr);
+  EXPECT_NE(Panel(), nullptr);
+  ASSERT_NE(MacroEditor(), nullptr);
+  EXPECT_FALSE(MacroEditor()->isVisible());
   // 3 x 1280 < 4 x 1024: the graph window is 960 high with a square drawing area.
-  EXPECT_EQ(graph->height(), 960);
-  EXPECT_EQ(graph->width(), 914);
+  EXPECT_EQ(Graph()->height(), 960);
+  EXPECT_EQ(Graph()->width(), 914);
   EXPECT_EQ(doc.GraphWidth, 912);
   EXPECT_EQ(doc.GraphHeight, 912);
   EXPECT_EQ(ReferenceHeight, 912);
   EXPECT_EQ(BackCanvas().Width(), 912);
   EXPECT_EQ(CompositeCanvas().Height(), 912);
-  EXPECT_EQ(graph->WindowImage().Width(), 1280);
-  EXPECT_EQ(lpnavi->height(), 955);
-  EXPECT_EQ(graph->windowTitle(), QString::fromUtf8("Lumenplotter  [新規]"));
+  EXPECT_EQ(Graph()->WindowImage().Width(), 1280);
+  EXPECT_EQ(Navigator()->height(), 955);
+  EXPECT_EQ(Graph()->windowTitle(), QString::fromUtf8("Lumenplotter  [新規]"));
   EXPECT_EQ(GraphFolders.Demo, platform::ProgramFolder() / "demo");
 
   windows->Show();
   QApplication::processEvents();
-  EXPECT_TRUE(lpnavi->isVisible());
+  EXPECT_TRUE(Navigator()->isVisible());
   // Side by side by their frames, the pair as wide as the screen; each kept inside the
   // test's smaller Qt screen.
-  const QRect g = graph->frameGeometry(), n = lpnavi->frameGeometry();
+  const QRect g = Graph()->frameGeometry(), n = Navigator()->frameGeometry();
   EXPECT_EQ(g.topLeft(), QPoint(0, 0));
-  EXPECT_EQ(lpnavi->DockLeft, g.right() + 1);
-  EXPECT_EQ(n.topLeft(), PlacedOnTestScreen(*lpnavi, QPoint(lpnavi->DockLeft, 0)));
+  EXPECT_EQ(Navigator()->DockLeft, g.right() + 1);
+  EXPECT_EQ(n.topLeft(), PlacedOnTestScreen(*Navigator(), QPoint(Navigator()->DockLeft, 0)));
   EXPECT_EQ(g.width() + n.width(), 1280);
   EXPECT_EQ(Timer1().JobCode, job::Startup);
   EXPECT_TRUE(Timer1().Enabled());
   // The new document is drawn: grid and axes.
-  EXPECT_GT(NonWhite(graph->WindowImage(), 912, 912), 1000);
-  EXPECT_EQ(graph->StatusBar()->PanelText(0), QString::fromUtf8(" 912×912"));
+  EXPECT_GT(NonWhite(Graph()->WindowImage(), 912, 912), 1000);
+  EXPECT_EQ(Graph()->StatusBar()->PanelText(0), QString::fromUtf8(" 912×912"));
 
   ASSERT_TRUE(timer->advanceToNextTick());
-  EXPECT_EQ(AboutBox1, nullptr);
+  EXPECT_EQ(Splash(), nullptr);
   EXPECT_EQ(Timer1().JobCode, job::Idle);
   EXPECT_FALSE(Timer1().Enabled());
   EXPECT_EQ(GraphFolders.Manual, platform::ProgramFolder() / "manual");
@@ -137,13 +137,13 @@ TEST_F(ProgramWindowsTest, TheFirstTickOpensTheEquationFileOfTheCommandLine) {
     ShowAndTick();
     EXPECT_EQ(doc.EntryCount > 0, c.loads) << c.argument;
     EXPECT_EQ(!dialogs.calls.empty(), c.message) << c.argument;
-    EXPECT_EQ(AboutBox1, nullptr) << c.argument;
+    EXPECT_EQ(Splash(), nullptr) << c.argument;
     EXPECT_EQ(GraphFolders.Manual, platform::ProgramFolder() / "manual") << c.argument;
     if (c.loads) {
-      EXPECT_TRUE(graph->windowTitle().endsWith(QString::fromStdString("[" + std::filesystem::path(c.argument).filename().string() + "]")));
-      EXPECT_GT(lpnavi->Model().List().entries.size(), 5u);
+      EXPECT_TRUE(Graph()->windowTitle().endsWith(QString::fromStdString("[" + std::filesystem::path(c.argument).filename().string() + "]")));
+      EXPECT_GT(Navigator()->Model().List().entries.size(), 5u);
       // The document's macro is compiled: its procedure has a button on the panel.
-      EXPECT_EQ(qobject_cast<QToolButton*>(windows->Panel().Component("macro1"))->text(), QString::fromUtf8("動かす"));
+      EXPECT_EQ(qobject_cast<QToolButton*>(Panel()->Component("macro1"))->text(), QString::fromUtf8("動かす"));
     }
   }
   std::filesystem::remove_all(folder);
@@ -154,23 +154,23 @@ TEST_F(ProgramWindowsTest, ANewDocumentResetsTheStateAndTheList) {
   AddTestEntry(kKindExplicit, {"x^2"});
   doc.CoordinateSystem = kVerticalSemiLog;
   doc.XAxisColor = 0xFF;
-  lpnavi->RebuildEquationList();
-  ASSERT_EQ(lpnavi->Model().List().entries.size(), 1u);
-  graph->setWindowTitle(QStringLiteral("Lumenplotter   [a.lpw]"));
-  graph->ResetGraphForNewDocument(0);
+  Navigator()->RebuildEquationList();
+  ASSERT_EQ(Navigator()->Model().List().entries.size(), 1u);
+  Graph()->setWindowTitle(QStringLiteral("Lumenplotter   [a.lpw]"));
+  Graph()->ResetGraphForNewDocument(0);
   EXPECT_EQ(doc.EntryCount, 0);
   EXPECT_EQ(doc.CoordinateSystem, kCartesian);
   EXPECT_EQ(doc.XAxisColor, 0);
   EXPECT_EQ(modes.AnimationMode, kAnimationNone);
-  EXPECT_TRUE(lpnavi->Model().List().entries.empty());
-  EXPECT_EQ(graph->windowTitle(), QString::fromUtf8("Lumenplotter  [新規]"));
+  EXPECT_TRUE(Navigator()->Model().List().entries.empty());
+  EXPECT_EQ(Graph()->windowTitle(), QString::fromUtf8("Lumenplotter  [新規]"));
   EXPECT_NEAR(static_cast<double>(doc.PixelSizeY), 10.0 / 912, 1e-6);
 }
 
 TEST_F(ProgramWindowsTest, AResizeRecreatesTheBitmapsAndKeepsTheView) {
   Start();
   ShowAndTick();
-  graph->resize(700, 600);
+  Graph()->resize(700, 600);
   QApplication::processEvents();
   EXPECT_EQ(doc.GraphWidth, 698);
   EXPECT_EQ(doc.GraphHeight, 600 - 48);
@@ -178,8 +178,8 @@ TEST_F(ProgramWindowsTest, AResizeRecreatesTheBitmapsAndKeepsTheView) {
   EXPECT_EQ(CompositeCanvas().Height(), 552);
   EXPECT_NEAR(static_cast<double>(doc.ViewRange.XMin + doc.ViewRange.XMax), 0, 1e-9);
   EXPECT_NEAR(static_cast<double>(doc.PixelSizeX), 10.0 / 912, 1e-6);
-  EXPECT_EQ(graph->StatusBar()->PanelText(0), QString::fromUtf8(" 698×552"));
-  EXPECT_GT(NonWhite(graph->WindowImage(), 698, 552), 500);
+  EXPECT_EQ(Graph()->StatusBar()->PanelText(0), QString::fromUtf8(" 698×552"));
+  EXPECT_GT(NonWhite(Graph()->WindowImage(), 698, 552), 500);
 }
 
 // A run of sizes that ends at the size it began with leaves the view as it was, to the last
@@ -193,12 +193,12 @@ TEST_F(ProgramWindowsTest, ASizeThatComesBackLeavesTheSavedViewAsItWas) {
     std::function<void()> away;
   };
   const Run runs[] = {
-      {"maximised", [] { graph->showMaximized(); }},
+      {"maximised", [] { Graph()->showMaximized(); }},
       {"wider and lower, then narrower and higher",
        [] {
-         graph->resize(graph->width() + 140, graph->height() - 90);
+         Graph()->resize(Graph()->width() + 140, Graph()->height() - 90);
          QApplication::processEvents();
-         graph->resize(graph->width() - 333, graph->height() + 47);
+         Graph()->resize(Graph()->width() - 333, Graph()->height() + 47);
        }},
   };
   for (const Run& run : runs) {
@@ -208,15 +208,15 @@ TEST_F(ProgramWindowsTest, ASizeThatComesBackLeavesTheSavedViewAsItWas) {
       doc.ViewRange = {-0.1L, 1.3L, -0.5L, 7.5L};
       RedrawAll();
       const std::string before = WriteEquationFile(kStartPlain);
-      const QSize size = graph->size();
+      const QSize size = Graph()->size();
       run.away();
       QApplication::processEvents();
-      EXPECT_NE(graph->size(), size);
+      EXPECT_NE(Graph()->size(), size);
       EXPECT_NE(doc.ViewRange, (TViewRange{-0.1L, 1.3L, -0.5L, 7.5L}));
-      graph->showNormal();
-      graph->resize(size);
+      Graph()->showNormal();
+      Graph()->resize(size);
       QApplication::processEvents();
-      ASSERT_EQ(graph->size(), size);
+      ASSERT_EQ(Graph()->size(), size);
       const TViewRange& v = doc.ViewRange;
       EXPECT_TRUE(WriteEquationFile(kStartPlain) == before)
           << "the view saved as " << static_cast<double>(v.XMin) << ".." << static_cast<double>(v.XMax) << " x "
@@ -229,8 +229,8 @@ TEST_F(ProgramWindowsTest, TheRangePanelShowsTheWholeRange) {
   Start();
   ShowAndTick();
   doc.ViewRange = TViewRange{-12345.5L, 23456.25L, 1, 11};
-  graph->ShowRangeInStatusBar();
-  const StatusPanels& bar = *graph->StatusBar();
+  Graph()->ShowRangeInStatusBar();
+  const StatusPanels& bar = *Graph()->StatusBar();
   EXPECT_EQ(bar.PanelText(1), QString::fromUtf8("  -12345.500≦x≦23456.250  1.000≦y≦11.000"));
   // The text, its insets on both sides and the gap to the next panel.
   EXPECT_GE(bar.PanelWidth(1), bar.fontMetrics().horizontalAdvance(bar.PanelText(1)) + 6);
@@ -239,49 +239,49 @@ TEST_F(ProgramWindowsTest, TheRangePanelShowsTheWholeRange) {
 TEST_F(ProgramWindowsTest, SwitchingToSpaceAndBack) {
   Start();
   ShowAndTick();
-  GraphToolStrip& strip = *graph->ToolStrip();
-  EXPECT_TRUE(strip.Button("xlarge")->isVisibleTo(graph));
-  EXPECT_FALSE(strip.Button("nearBT")->isVisibleTo(graph));
+  GraphToolStrip& strip = *Graph()->ToolStrip();
+  EXPECT_TRUE(strip.Button("xlarge")->isVisibleTo(Graph()));
+  EXPECT_FALSE(strip.Button("nearBT")->isVisibleTo(Graph()));
   doc.Dimension = kSpace;
-  graph->SwitchTo3D();
+  Graph()->SwitchTo3D();
   QApplication::processEvents();
-  EXPECT_FALSE(strip.Button("xlarge")->isVisibleTo(graph));
-  EXPECT_TRUE(strip.Button("nearBT")->isVisibleTo(graph));
+  EXPECT_FALSE(strip.Button("xlarge")->isVisibleTo(Graph()));
+  EXPECT_TRUE(strip.Button("nearBT")->isVisibleTo(Graph()));
   // 10 * 5/18 kept to its step: 3, seen from 3 * 40/3.
   EXPECT_EQ(doc.SpaceRange, 3);
   EXPECT_EQ(doc.CameraDistance, 40);
   EXPECT_NEAR(static_cast<double>(doc.ViewRange.XMax), 5.4, 1e-6);
   EXPECT_EQ(settings.GraphWindowMode, 0);
   EXPECT_EQ(doc.GraphWidth, doc.GraphHeight);
-  EXPECT_EQ(sjis::ToUtf8(lpnavi->Model().List().sections[0].caption), "陽関数 z=f(x,y)");
+  EXPECT_EQ(sjis::ToUtf8(Navigator()->Model().List().sections[0].caption), "陽関数 z=f(x,y)");
   EXPECT_EQ(strip.Button("gleft")->toolTip(), QString::fromUtf8("視点を左方向に回転"));
   // The space picture replaces the plane's at once: the axes, seen from the camera.
-  const QImage axes = graph->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight);
-  EXPECT_GT(NonWhite(graph->WindowImage(), doc.GraphWidth, doc.GraphHeight), 100);
+  const QImage axes = Graph()->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight);
+  EXPECT_GT(NonWhite(Graph()->WindowImage(), doc.GraphWidth, doc.GraphHeight), 100);
   // The view buttons turn the camera and redraw.
   const Extended phi = doc.CameraPhi;
   QTest::mouseClick(strip.Button("gright"), Qt::LeftButton);
   EXPECT_NEAR(static_cast<double>(doc.CameraPhi - phi), std::numbers::pi / 80, 1e-12);
-  EXPECT_NE(graph->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight), axes);
+  EXPECT_NE(Graph()->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight), axes);
   // A parameter step of a surface draws it again through the panel's space hooks.
   Tfuncprop& surface = doc.FigureTable[++doc.EntryCount];
   InitFuncprop(surface, kKindExplicit);
   surface.texts[0] = "a*x";
   ++doc.KindCounts[kKindExplicit];
   RedrawAll();
-  const QImage before = graph->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight);
+  const QImage before = Graph()->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight);
   WriteVariable(doc.VariableValues, 'a', 0.2L);
   ParameterPanel().RepaintGraphs();
-  EXPECT_NE(graph->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight), before);
+  EXPECT_NE(Graph()->WindowImage().Image().copy(0, 0, doc.GraphWidth, doc.GraphHeight), before);
   doc.EntryCount = 0;
   doc.KindCounts[kKindExplicit] = 0;
 
   doc.Dimension = kPlane;
   doc.ViewRange = {-2, 2, -2, 2};
-  graph->SwitchTo2D();
-  EXPECT_TRUE(strip.Button("xlarge")->isVisibleTo(graph));
+  Graph()->SwitchTo2D();
+  EXPECT_TRUE(strip.Button("xlarge")->isVisibleTo(Graph()));
   EXPECT_EQ(doc.ViewRange, TViewRange{});
-  EXPECT_EQ(sjis::ToUtf8(lpnavi->Model().List().sections[0].caption), "陽関数 y=f(x)");
+  EXPECT_EQ(sjis::ToUtf8(Navigator()->Model().List().sections[0].caption), "陽関数 y=f(x)");
   EXPECT_EQ(strip.Button("gleft")->toolTip(), QString::fromUtf8("左方向に移動"));
 }
 
@@ -294,15 +294,15 @@ TEST_F(ProgramWindowsTest, ClosingAsksWarningFourAndOnlyYesEndsTheProgram) {
     EXPECT_EQ(w.MessageCode, static_cast<std::uint8_t>(WarningCode::QuitProgram));
     QTest::mouseClick(w.NoButton(), Qt::LeftButton);
   });
-  graph->close();
-  EXPECT_TRUE(graph->isVisible());
+  Graph()->close();
+  EXPECT_TRUE(Graph()->isVisible());
   EXPECT_EQ(quits, 0);
   EXPECT_EQ(modes.AnimationMode, kAnimationMeanRate);  // the running animation stays
   EXPECT_EQ(doc.SoundPresent[1], 1);
 
   WhenModal<Twarning>([](Twarning& w) { QTest::mouseClick(w.YesButton(), Qt::LeftButton); });
-  graph->close();
-  EXPECT_FALSE(graph->isVisible());
+  Graph()->close();
+  EXPECT_FALSE(Graph()->isVisible());
   EXPECT_EQ(quits, 1);
   EXPECT_EQ(modes.AnimationMode, kAnimationNone);
   EXPECT_EQ(doc.SoundPresent[1], 0);
@@ -312,12 +312,12 @@ TEST_F(ProgramWindowsTest, ClosingTheNavigatorEndsTheProgramAfterYes) {
   Start();
   ShowAndTick();
   WhenModal<Twarning>([](Twarning& w) { w.close(); });  // the title bar: no
-  lpnavi->close();
-  EXPECT_TRUE(lpnavi->isVisible());
+  Navigator()->close();
+  EXPECT_TRUE(Navigator()->isVisible());
   EXPECT_EQ(quits, 0);
   WhenModal<Twarning>([](Twarning& w) { QTest::mouseClick(w.YesButton(), Qt::LeftButton); });
-  lpnavi->close();
-  EXPECT_FALSE(graph->isVisible());
+  Navigator()->close();
+  EXPECT_FALSE(Graph()->isVisible());
   EXPECT_EQ(modes.CloseNeedsConfirm, 0);
   EXPECT_EQ(quits, 1);
 }
@@ -343,14 +343,14 @@ void StartEndlessMacro() {
 
 TEST_F(ProgramWindowsTest, QuittingEndsTheLoopWhateverIsOpenOrRunning) {
   const std::pair<const char*, std::function<void()>> cases[] = {
-      {"parameter panel", [] { lpnavi->paraBTClick(); }},  // it refuses its first close
-      {"tangent window", [] { OpenTangentNavi(graph); }},
+      {"parameter panel", [] { Navigator()->paraBTClick(); }},  // it refuses its first close
+      {"tangent window", [] { OpenTangentNavi(Graph()); }},
       {"settings and label editor", [] {
-         lpnavi->zahyouClick();
-         lpnavi->labelenterClick();
+         Navigator()->zahyouClick();
+         Navigator()->labelenterClick();
        }},
       {"running macro", [] {
-         lpnavi->paraBTClick();
+         Navigator()->paraBTClick();
          StartEndlessMacro();
        }},
   };
@@ -359,13 +359,13 @@ TEST_F(ProgramWindowsTest, QuittingEndsTheLoopWhateverIsOpenOrRunning) {
     ResetUiStateForTest();
     Start();
     ShowAndTick();
-    graph->host = programHost;
+    Graph()->host = programHost;
     AddTestEntry(kKindExplicit, {"x^2"});
-    lpnavi->RebuildEquationList();
+    Navigator()->RebuildEquationList();
     open();
     QTimer::singleShot(10, [] {
       WhenModal<Twarning>([](Twarning& w) { QTest::mouseClick(w.YesButton(), Qt::LeftButton); });
-      lpnavi->MenuItem("mnuExit")->trigger();
+      Navigator()->MenuItem("mnuExit")->trigger();
     });
     EXPECT_EQ(RunTheLoop(), 0) << what;
     EXPECT_EQ(settings.MacroRunning, 0) << what;
@@ -376,7 +376,7 @@ TEST_F(ProgramWindowsTest, ATerminationSignalEndsTheLoopThroughTheProgramsQuit) 
   Start();
   ShowAndTick();
   ASSERT_TRUE(platform::QuitOnSignals(ProgramWindows::Quit));
-  lpnavi->paraBTClick();
+  Navigator()->paraBTClick();
   StartEndlessMacro();
   QTimer::singleShot(10, [] { std::raise(SIGTERM); });
   const int result = RunTheLoop();
@@ -393,17 +393,17 @@ TEST_F(ProgramWindowsTest, WhileAMacroRunsTheDocumentStaysAndTheRunCanBeStopped)
   ShowAndTick();
   AddTestEntry(kKindExplicit, {"x"});
   AddTestEntry(kKindExplicit, {"x^2"});
-  lpnavi->RebuildEquationList();
+  Navigator()->RebuildEquationList();
   doc.MacroLines = {"sub spin()", "while 1=1", "hidegraph y2", "draw", "showgraph y2", "draw", "wend", "end sub",
                     "onload spin()"};
   ASSERT_TRUE(Macros().CompileMacro());
-  TValueChange& panel = windows->Panel();
+  TValueChange& panel = *Panel();
   ASSERT_FALSE(panel.isVisible());
   const char* const buttons[] = {"alldelete", "equloadbt", "dimention"};
   const char* const items[] = {"equationLoad", "demoload", "dimtran1", "dif"};
   const std::function<void()> stops[] = {
       [&panel] { QTest::mouseClick(panel.Component("stop"), Qt::LeftButton); },
-      [] { QTest::keyClick(graph, Qt::Key_Escape); },
+      [] { QTest::keyClick(Graph(), Qt::Key_Escape); },
   };
   for (const std::function<void()>& stop : stops) {
     bool ran = false;
@@ -411,18 +411,18 @@ TEST_F(ProgramWindowsTest, WhileAMacroRunsTheDocumentStaysAndTheRunCanBeStopped)
       ran = true;
       EXPECT_TRUE(panel.isVisible());
       EXPECT_TRUE(panel.Component("stop")->isEnabled());
-      EXPECT_FALSE(lpnavi->TextImage()->isEnabled());
-      for (const char* name : buttons) EXPECT_FALSE(lpnavi->ToolButton(name)->isEnabled()) << name;
-      for (const char* name : items) EXPECT_FALSE(lpnavi->MenuItem(name)->isEnabled()) << name;
-      EXPECT_TRUE(lpnavi->MenuItem("mnuExit")->isEnabled());
+      EXPECT_FALSE(Navigator()->TextImage()->isEnabled());
+      for (const char* name : buttons) EXPECT_FALSE(Navigator()->ToolButton(name)->isEnabled()) << name;
+      for (const char* name : items) EXPECT_FALSE(Navigator()->MenuItem(name)->isEnabled()) << name;
+      EXPECT_TRUE(Navigator()->MenuItem("mnuExit")->isEnabled());
       stop();
     });
     Macros().RunMacroOnload();
     EXPECT_TRUE(ran);
     EXPECT_EQ(settings.MacroRunning, 0);
-    EXPECT_TRUE(lpnavi->TextImage()->isEnabled());
-    for (const char* name : buttons) EXPECT_TRUE(lpnavi->ToolButton(name)->isEnabled()) << name;
-    for (const char* name : items) EXPECT_TRUE(lpnavi->MenuItem(name)->isEnabled()) << name;
+    EXPECT_TRUE(Navigator()->TextImage()->isEnabled());
+    for (const char* name : buttons) EXPECT_TRUE(Navigator()->ToolButton(name)->isEnabled()) << name;
+    for (const char* name : items) EXPECT_TRUE(Navigator()->MenuItem(name)->isEnabled()) << name;
   }
   EXPECT_EQ(doc.EntryCount, 2);
 }
@@ -432,9 +432,9 @@ TEST_F(ProgramWindowsTest, EveryHelpButtonSaysWhenItsPageCannotBeOpened) {
   ShowAndTick();
   help.opens = false;
   const std::pair<const char*, std::function<void()>> cases[] = {
-      {"macro.html", [] { qobject_cast<QToolButton*>(Macronavi->Component("macrohelp"))->click(); }},
-      {"manual.html", [] { lpnavi->MenuItem("manualhtm1")->trigger(); }},
-      {"gamen.html", [] { graph->hlpBtClick(); }},
+      {"macro.html", [] { qobject_cast<QToolButton*>(MacroEditor()->Component("macrohelp"))->click(); }},
+      {"manual.html", [] { Navigator()->MenuItem("manualhtm1")->trigger(); }},
+      {"gamen.html", [] { Graph()->hlpBtClick(); }},
   };
   for (const auto& [page, click] : cases) {
     dialogs.calls.clear();
@@ -450,14 +450,14 @@ TEST_F(ProgramWindowsTest, EveryHelpButtonSaysWhenItsPageCannotBeOpened) {
 TEST_F(ProgramWindowsTest, TheVersionWindowMakesNoSecondNavigator) {
   Start();
   ShowAndTick();
-  Tlpnavi* navigator = lpnavi;
+  Tlpnavi* navigator = Navigator();
   WhenModal<TAboutBox1>([](TAboutBox1& box) {
     QLabel* label = box.findChildren<QLabel*>().back();
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
   });
   ShowVersionWindow(screen);
-  EXPECT_EQ(lpnavi, navigator);
+  EXPECT_EQ(Navigator(), navigator);
   int navigators = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) navigators += dynamic_cast<Tlpnavi*>(w) != nullptr;
   EXPECT_EQ(navigators, 1);
@@ -466,17 +466,17 @@ TEST_F(ProgramWindowsTest, TheVersionWindowMakesNoSecondNavigator) {
 TEST_F(ProgramWindowsTest, TheDockingClicksPutTheWindowsSideBySide) {
   Start();
   ShowAndTick();
-  lpnavi->move(500, 300);
-  graph->move(100, 50);
-  lpnavi->ToolBar1Click();
-  EXPECT_EQ(lpnavi->pos(), PlacedOnTestScreen(*lpnavi, QPoint(lpnavi->DockLeft, 0)));
+  Navigator()->move(500, 300);
+  Graph()->move(100, 50);
+  Navigator()->ToolBar1Click();
+  EXPECT_EQ(Navigator()->pos(), PlacedOnTestScreen(*Navigator(), QPoint(Navigator()->DockLeft, 0)));
   // Directly left of the navigator, or at the screen's left edge when the graph is wider.
-  const auto leftOfNavigator = [&] { return QPoint(std::max(0, lpnavi->x() - graph->frameGeometry().width()), 0); };
-  EXPECT_EQ(graph->pos(), leftOfNavigator());
-  QTest::mouseDClick(lpnavi->StatusBar(), Qt::LeftButton, {}, QPoint(10, 5));
+  const auto leftOfNavigator = [&] { return QPoint(std::max(0, Navigator()->x() - Graph()->frameGeometry().width()), 0); };
+  EXPECT_EQ(Graph()->pos(), leftOfNavigator());
+  QTest::mouseDClick(Navigator()->StatusBar(), Qt::LeftButton, {}, QPoint(10, 5));
   QApplication::processEvents();
-  EXPECT_EQ(graph->size(), QSize(914, 960));
-  EXPECT_EQ(graph->pos(), leftOfNavigator());
+  EXPECT_EQ(Graph()->size(), QSize(914, 960));
+  EXPECT_EQ(Graph()->pos(), leftOfNavigator());
 }
 
 TEST_F(ProgramWindowsTest, AFunctionTypedInTheEntryWindowIsDrawn) {
@@ -492,28 +492,28 @@ TEST_F(ProgramWindowsTest, AFunctionTypedInTheEntryWindowIsDrawn) {
                             finished = true;
                             QTest::mouseClick(w.EndButton(), Qt::LeftButton);
                           });
-  const int before = NonWhite(graph->WindowImage(), 912, 912);
-  const TListRow& add = lpnavi->Model().List().ListRows[0];
-  QTest::mouseClick(lpnavi->TextImage(), Qt::LeftButton, {}, QPoint(40, (add.top + add.bottom) / 2));
+  const int before = NonWhite(Graph()->WindowImage(), 912, 912);
+  const TListRow& add = Navigator()->Model().List().ListRows[0];
+  QTest::mouseClick(Navigator()->TextImage(), Qt::LeftButton, {}, QPoint(40, (add.top + add.bottom) / 2));
   EXPECT_TRUE(finished);
   ASSERT_EQ(doc.EntryCount, 1);
-  EXPECT_GT(NonWhite(graph->WindowImage(), 912, 912), before);
+  EXPECT_GT(NonWhite(Graph()->WindowImage(), 912, 912), before);
   EXPECT_EQ(uiFlags.InputCancelled, 0);
-  EXPECT_EQ(sjis::ToUtf8(lpnavi->Model().List().entries.at(0).lines.at(0).text), "x^2/4-3");
+  EXPECT_EQ(sjis::ToUtf8(Navigator()->Model().List().entries.at(0).lines.at(0).text), "x^2/4-3");
   // The curve's blue beside the vertex (0, -3), where the y axis does not cover it.
   const int x = 470, y = static_cast<int>(912 * 8 / 10.0);
   bool blue = false;
-  for (int dy = -3; dy <= 3; ++dy) blue = blue || graph->WindowImage().Pixel(x, y + dy) == 0xFF0000;
+  for (int dy = -3; dy <= 3; ++dy) blue = blue || Graph()->WindowImage().Pixel(x, y + dy) == 0xFF0000;
   EXPECT_TRUE(blue);
 
   // A keyboard cancelled on the next new function closes the window and takes the entry back.
   WhenShown<Tkeyfunc>([](Tkeyfunc& k) { return k.windowTitle() == QString::fromUtf8("陽関数　ｙ＝f(x) のf(x)"); },
                       [](Tkeyfunc& k) { k.reject(); });
-  const TListRow& again = lpnavi->Model().List().ListRows[1];
-  QTest::mouseClick(lpnavi->TextImage(), Qt::LeftButton, {}, QPoint(40, (again.top + again.bottom) / 2));
+  const TListRow& again = Navigator()->Model().List().ListRows[1];
+  QTest::mouseClick(Navigator()->TextImage(), Qt::LeftButton, {}, QPoint(40, (again.top + again.bottom) / 2));
   EXPECT_EQ(uiFlags.InputCancelled, 1);
   EXPECT_EQ(doc.EntryCount, 1);
-  EXPECT_EQ(lpnavi->Model().List().entries.size(), 1u);
+  EXPECT_EQ(Navigator()->Model().List().entries.size(), 1u);
 }
 
 TEST_F(ProgramWindowsTest, ANewPointIsNamedOnThePaletteAndDefinitionsOnTheKeyboard) {
@@ -525,9 +525,9 @@ TEST_F(ProgramWindowsTest, ANewPointIsNamedOnThePaletteAndDefinitionsOnTheKeyboa
     WhenShown<Tcorrectform>(nullptr, [](Tcorrectform& w) { QTest::mouseClick(w.EndButton(), Qt::LeftButton); });
   };
   auto clickAddRow = [](int kind) {
-    for (const TListAddRow& add : lpnavi->Model().List().adds)
+    for (const TListAddRow& add : Navigator()->Model().List().adds)
       if (add.row.kind == kind) {
-        QTest::mouseClick(lpnavi->TextImage(), Qt::LeftButton, {}, QPoint(40, (add.row.top + add.row.bottom) / 2));
+        QTest::mouseClick(Navigator()->TextImage(), Qt::LeftButton, {}, QPoint(40, (add.row.top + add.row.bottom) / 2));
         return;
       }
     ADD_FAILURE() << "no add row of kind " << kind;
@@ -555,7 +555,7 @@ TEST_F(ProgramWindowsTest, ANewPointIsNamedOnThePaletteAndDefinitionsOnTheKeyboa
   clickAddRow(kKindDefinedFunction);
   EXPECT_EQ(doc.DefinedFunctionCount, 1);
   EXPECT_EQ(doc.DefinedFunctionTexts[1], "x^2");
-  EXPECT_EQ(sjis::ToUtf8(lpnavi->Model().List().entries.back().letter), "F");
+  EXPECT_EQ(sjis::ToUtf8(Navigator()->Model().List().entries.back().letter), "F");
 }
 
 }  // namespace
@@ -567,24 +567,24 @@ TEST_F(ProgramWindowsTest, ALabelTypedInTheEditorIsOnTheGraphAndComesBackFromIts
   auto labelPixels = [] {
     int n = 0;
     for (int y = 4; y < 40; ++y)
-      for (int x = 4; x < 80; ++x) n += graph->WindowImage().Pixel(x, y) != gfx::kWhite;
+      for (int x = 4; x < 80; ++x) n += Graph()->WindowImage().Pixel(x, y) != gfx::kWhite;
     return n;
   };
   ASSERT_EQ(labelPixels(), 0);
-  QTest::mouseClick(lpnavi->findChild<QToolButton*>("labelenter"), Qt::LeftButton);
-  ASSERT_NE(labeleditor, nullptr);
-  EXPECT_TRUE(labeleditor->isVisible());
-  EXPECT_EQ(labeleditor->pos(), PlacedOnTestScreen(*labeleditor, QPoint(lpnavi->x(), lpnavi->y() + 40)));
+  QTest::mouseClick(Navigator()->findChild<QToolButton*>("labelenter"), Qt::LeftButton);
+  ASSERT_NE(LabelEditor(), nullptr);
+  EXPECT_TRUE(LabelEditor()->isVisible());
+  EXPECT_EQ(LabelEditor()->pos(), PlacedOnTestScreen(*LabelEditor(), QPoint(Navigator()->x(), Navigator()->y() + 40)));
   EXPECT_EQ(doc.LabelCount, 1);
-  QTest::keyClicks(labeleditor->findChild<QPlainTextEdit*>("Labelmemo"), "\\frac{1}{2}x^2");
+  QTest::keyClicks(LabelEditor()->findChild<QPlainTextEdit*>("Labelmemo"), "\\frac{1}{2}x^2");
   QApplication::processEvents();
   EXPECT_GT(labelPixels(), 50);
 
   QTemporaryDir dir;
   const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "label.lpw";
   ASSERT_TRUE(SaveEquationFileAs(file, 0).ok);
-  labeleditor->close();
-  graph->ResetGraphForNewDocument(0);
+  LabelEditor()->close();
+  Graph()->ResetGraphForNewDocument(0);
   RedrawAll();
   EXPECT_EQ(doc.LabelCount, 0);
   EXPECT_EQ(labelPixels(), 0);
@@ -601,12 +601,12 @@ TEST_F(ProgramWindowsTest, AMacroButtonPressedDuringAChangeHandlerRunsItsProcedu
   ShowAndTick();
   AddTestEntry(kKindExplicit, {"a*x"});
   RecomputeParameterUsage();
-  lpnavi->RebuildEquationList();
+  Navigator()->RebuildEquationList();
   doc.MacroLines = {"sub one() #1", "c=1", "end sub", "sub two() #2", "b=b+1", "end sub",
                     "sub slow()",    "wait 1000", "d=1",   "end sub",        "on a change slow()"};
   ASSERT_TRUE(Macros().CompileMacro());
   for (char letter : {'b', 'c', 'd'}) WriteVariable(doc.VariableValues, letter, 0);
-  TValueChange& panel = windows->Panel();
+  TValueChange& panel = *Panel();
   panel.hide();
   panel.ShowParameterForm();  // as after an entry: a's row
   auto button = [&panel](const char* name) { return qobject_cast<QToolButton*>(panel.Component(name)); };
@@ -642,13 +642,13 @@ TEST_F(ProgramWindowsTest, AMacroSetsAndRemovesTheBackgroundPicture) {
   ASSERT_TRUE(Macros().CompileMacro());
   Macros().RunMacroProcedureByNumber(1);
   EXPECT_EQ(settings.BackgroundShown, 1);
-  EXPECT_TRUE(lpnavi->ToolButton("loadpicture")->isChecked());
+  EXPECT_TRUE(Navigator()->ToolButton("loadpicture")->isChecked());
   const int x = doc.GraphWidth / 4, y = doc.GraphHeight / 3;
-  EXPECT_EQ(graph->WindowImage().Pixel(x, y), gfx::Color{0x0000FF});  // red as $BBGGRR
+  EXPECT_EQ(Graph()->WindowImage().Pixel(x, y), gfx::Color{0x0000FF});  // red as $BBGGRR
   Macros().RunMacroProcedureByNumber(2);
   EXPECT_EQ(settings.BackgroundShown, 0);
-  EXPECT_FALSE(lpnavi->ToolButton("loadpicture")->isChecked());
-  EXPECT_EQ(graph->WindowImage().Pixel(x, y), gfx::kWhite);
+  EXPECT_FALSE(Navigator()->ToolButton("loadpicture")->isChecked());
+  EXPECT_EQ(Graph()->WindowImage().Pixel(x, y), gfx::kWhite);
 
   // Only leading ".." go up: one inside the name may not climb past them, though the
   // disk would find the picture there.
@@ -675,7 +675,7 @@ TEST_F(ProgramWindowsTest, ThePrintedGraphHasTheLabelsAndTheWindowKeepsThem) {
       for (int x = 4 * scale; x < 80 * scale; ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
     return n;
   };
-  const int onScreen = labelPixels(graph->WindowImage().Image(), 1);
+  const int onScreen = labelPixels(Graph()->WindowImage().Image(), 1);
   ASSERT_GT(onScreen, 50);
   const int32_t width = doc.GraphWidth, height = doc.GraphHeight;
 
@@ -694,7 +694,7 @@ TEST_F(ProgramWindowsTest, ThePrintedGraphHasTheLabelsAndTheWindowKeepsThem) {
   EXPECT_GT(labelPixels(picture, 3), 5 * onScreen);
   EXPECT_EQ(doc.GraphWidth, width);
   EXPECT_EQ(doc.GraphHeight, height);
-  EXPECT_EQ(labelPixels(graph->WindowImage().Image(), 1), onScreen);
+  EXPECT_EQ(labelPixels(Graph()->WindowImage().Image(), 1), onScreen);
 }
 
 TEST_F(ProgramWindowsTest, TheAfterImageDemoReplaysAndAMacroStartsANewHistory) {
@@ -705,8 +705,8 @@ TEST_F(ProgramWindowsTest, TheAfterImageDemoReplaysAndAMacroStartsANewHistory) {
   EXPECT_EQ(AfterImageSnapshotCount(), 18);
   // The vertex at a = -2 is still on the picture (red), though a is 2 now.
   const int x = WorldToScreenX(-2), y = WorldToScreenY(-2);
-  EXPECT_EQ(graph->WindowImage().Pixel(x, y), gfx::Color{0x0000FF});
-  EXPECT_TRUE(windows->Panel().Component("undoBT")->isVisibleTo(&windows->Panel()));
+  EXPECT_EQ(Graph()->WindowImage().Pixel(x, y), gfx::Color{0x0000FF});
+  EXPECT_TRUE(Panel()->Component("undoBT")->isVisibleTo(Panel()));
 
   doc.MacroLines = {"sub go() #1", "cls", "afimageon", "locuson", "for a=0 to 1 step 0.5", "draw", "next a", "end sub"};
   ASSERT_TRUE(Macros().CompileMacro());
@@ -714,7 +714,7 @@ TEST_F(ProgramWindowsTest, TheAfterImageDemoReplaysAndAMacroStartsANewHistory) {
   EXPECT_EQ(AfterImageSnapshotCount(), 5);  // the two switches and three draws
   EXPECT_EQ(modes.AfterImageOn, 1);
   EXPECT_EQ(modes.LocusOn, 1);
-  EXPECT_NE(graph->WindowImage().Pixel(x, y), gfx::Color{0x0000FF});
+  EXPECT_NE(Graph()->WindowImage().Pixel(x, y), gfx::Color{0x0000FF});
 }
 
 // Each calculus window starts on a graph without traces: once it has been open, a step
@@ -732,18 +732,18 @@ TEST_F(ProgramWindowsTest, ACalculusWindowEmptiesTheAfterImageHistoryWhenItOpens
     const EquationFileResult loaded = LoadEquationFile(LP_SOURCE_DIR "/data/demo/afterimage_locus.lpw");
     ASSERT_TRUE(loaded.ok) << loaded.message;
     ASSERT_EQ(AfterImageSnapshotCount(), 18);
-    lpnavi->CalculusItemClick(item);
+    Navigator()->CalculusItemClick(item);
     EXPECT_EQ(AfterImageSnapshotCount(), 0);
     EXPECT_EQ(modes.AfterImageOn, 0);
     CloseCalculusWindow();
     CloseTangentNavi();
     timer->advanceToNextTick();  // the closed window is freed
     QApplication::processEvents();
-    windows->Panel().Model().StepOneParameter(upA);
-    static_cast<QAbstractButton*>(windows->Panel().Component("undoBT"))->click();
+    Panel()->Model().StepOneParameter(upA);
+    static_cast<QAbstractButton*>(Panel()->Component("undoBT"))->click();
     EXPECT_EQ(AfterImageSnapshotCount(), 0);
     // The vertex at a = -2 (red) stays off the picture.
-    EXPECT_NE(graph->WindowImage().Pixel(x, y), gfx::Color{0x0000FF});
+    EXPECT_NE(Graph()->WindowImage().Pixel(x, y), gfx::Color{0x0000FF});
   }
 }
 

@@ -247,10 +247,10 @@ class RangeFormWindowTest : public ProgramWindowsTest {
     ShowAndTick();
     SetRedrawHost(&counting);
     Redraws() = 0;
-    lpnavi->MenuItem("zahyou")->trigger();
+    Navigator()->MenuItem("zahyou")->trigger();
     QApplication::processEvents();
-    ASSERT_NE(Hanichange, nullptr);
-    w = Hanichange;
+    ASSERT_NE(RangeForm(), nullptr);
+    w = RangeForm();
   }
   static int& Redraws() {
     static int n = 0;
@@ -275,7 +275,7 @@ TEST_F(RangeFormWindowTest, OpensFromTheNavigatorShowingTheSettings) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("画面設定２D"));
   EXPECT_EQ(w->Pages()->currentIndex(), 1);
-  EXPECT_FALSE(lpnavi->isEnabled());
+  EXPECT_FALSE(Navigator()->isEnabled());
   EXPECT_EQ(modes.RangeFormFromNavigator, 1);
   EXPECT_EQ(Redraws(), 0);
   for (const char* on : {"kousi1", "jituline", "lwidth", "memori2", "jikuwidth1", "xnon", "ynon", "xcoodishow"})
@@ -295,12 +295,12 @@ TEST_F(RangeFormWindowTest, ControlsChangeTheGraphAtOnce) {
   EXPECT_EQ(doc.CoordinateSystem, kLogLog);
   EXPECT_EQ(Redraws(), 2);
   // A choice on the graph's pop-up menu shows in the window.
-  graph->PopupItemChosen("hkousi");
+  Graph()->PopupItemChosen("hkousi");
   EXPECT_TRUE(w->Control("kousi1")->isChecked());
   // Zooming shows the new bounds in the panels. While the window is open a view button
   // steps only when held.
   doc.CoordinateSystem = kCartesian;
-  QToolButton* zoomIn = graph->ToolStrip()->Button("glarge");
+  QToolButton* zoomIn = Graph()->ToolStrip()->Button("glarge");
   QTest::mousePress(zoomIn, Qt::LeftButton);
   timer->advance(kViewHoldInterval);
   QTest::mouseRelease(zoomIn, Qt::LeftButton);
@@ -330,7 +330,7 @@ TEST_F(RangeFormWindowTest, BoundsAndSizeApplyOnUpdate) {
   AnswerKeyboard("横サイズ", "600");
   Click(w->SizeField(RangeAxis::X));
   Click(w->Control("henkousin"));
-  EXPECT_EQ(graph->width(), 602);
+  EXPECT_EQ(Graph()->width(), 602);
   EXPECT_EQ(doc.GraphWidth, 600);
   EXPECT_EQ(doc.ViewRange.YMax, 8);
   EXPECT_EQ(w->BoundPanel(3)->text(), "8.000");
@@ -385,17 +385,17 @@ TEST_F(RangeFormWindowTest, TheCloseAppliesAndFreesTheWindowAfterwards) {
   ASSERT_TRUE(window);  // not inside its own close
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(doc.ViewRange.XMin, -7);
-  EXPECT_TRUE(lpnavi->isEnabled());
+  EXPECT_TRUE(Navigator()->isEnabled());
   EXPECT_EQ(uiFlags.SubFormOpen, 0);
   EXPECT_EQ(Timer1().JobCode, job::FreeRangeForm);
   QApplication::processEvents();
   timer->advanceToNextTick();
-  EXPECT_EQ(Hanichange, nullptr);
+  EXPECT_EQ(RangeForm(), nullptr);
   EXPECT_EQ(modes.RangeFormFromNavigator, 0);
   // Another "画面設定" makes a new one.
-  lpnavi->MenuItem("zahyou")->trigger();
-  ASSERT_NE(Hanichange, nullptr);
-  EXPECT_EQ(Hanichange->BoundPanel(0)->text(), "-7.000");
+  Navigator()->MenuItem("zahyou")->trigger();
+  ASSERT_NE(RangeForm(), nullptr);
+  EXPECT_EQ(RangeForm()->BoundPanel(0)->text(), "-7.000");
 }
 
 }  // namespace

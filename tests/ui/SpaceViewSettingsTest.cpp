@@ -140,34 +140,34 @@ class Thanni3dWindow : public ProgramWindowsTest {
     Start();
     ShowAndTick();
     doc.Dimension = kSpace;
-    graph->SwitchTo3D();
+    Graph()->SwitchTo3D();
     QApplication::processEvents();
-    lpnavi->zahyouClick();
+    Navigator()->zahyouClick();
     QApplication::processEvents();
-    ASSERT_TRUE(hanni3d);
+    ASSERT_TRUE(SpaceViewSettings());
   }
   template <typename T>
   T* Control(const char* name) {
-    return hanni3d->findChild<T*>(QString::fromUtf8(name));
+    return SpaceViewSettings()->findChild<T*>(QString::fromUtf8(name));
   }
 };
 
 TEST_F(Thanni3dWindow, OpensInSpaceOnlyAndShowsTheSettings) {
   Start();
   ShowAndTick();
-  lpnavi->zahyouClick();
-  EXPECT_FALSE(hanni3d);  // the plane's own window is another
+  Navigator()->zahyouClick();
+  EXPECT_FALSE(SpaceViewSettings());  // the plane's own window is another
   doc.Dimension = kSpace;
-  graph->SwitchTo3D();
+  Graph()->SwitchTo3D();
   doc.SurfaceGridN = 25;
   doc.RangeBoxShown = 1;
-  lpnavi->zahyouClick();
-  ASSERT_TRUE(hanni3d);
-  EXPECT_TRUE(hanni3d->isVisible());
-  EXPECT_EQ(hanni3d->windowTitle(), QString::fromUtf8("画面設定３Ｄ"));
+  Navigator()->zahyouClick();
+  ASSERT_TRUE(SpaceViewSettings());
+  EXPECT_TRUE(SpaceViewSettings()->isVisible());
+  EXPECT_EQ(SpaceViewSettings()->windowTitle(), QString::fromUtf8("画面設定３Ｄ"));
   QApplication::processEvents();
-  EXPECT_EQ(hanni3d->pos(), PlacedOnTestScreen(*hanni3d, QPoint(lpnavi->x(), lpnavi->y() + 40)));
-  EXPECT_EQ(hanni3d->size(), QSize(285, 351));
+  EXPECT_EQ(SpaceViewSettings()->pos(), PlacedOnTestScreen(*SpaceViewSettings(), QPoint(Navigator()->x(), Navigator()->y() + 40)));
+  EXPECT_EQ(SpaceViewSettings()->size(), QSize(285, 351));
   EXPECT_EQ(Control<QSpinBox>("bunkatusuu")->value(), 20);
   EXPECT_EQ(doc.SurfaceGridN, 25);
   EXPECT_TRUE(Control<QCheckBox>("sotowaku")->isChecked());
@@ -175,18 +175,18 @@ TEST_F(Thanni3dWindow, OpensInSpaceOnlyAndShowsTheSettings) {
   EXPECT_EQ(Control<QSpinBox>("gsize")->maximum(), 1024);
   EXPECT_EQ(Timer1().JobCode, job::View3DStep);
   // Asked again, the same window.
-  Thanni3d* first = hanni3d;
-  lpnavi->zahyouClick();
-  EXPECT_EQ(hanni3d, first);
+  Thanni3d* first = SpaceViewSettings();
+  Navigator()->zahyouClick();
+  EXPECT_EQ(SpaceViewSettings(), first);
 }
 
 TEST_F(Thanni3dWindow, TheNavigatorWaitsWhileItIsOpenAndEscapeClosesIt) {
   OpenInSpace();
-  EXPECT_FALSE(lpnavi->isEnabled());
-  QTest::keyClick(hanni3d, Qt::Key_Escape);
-  EXPECT_TRUE(lpnavi->isEnabled());
+  EXPECT_FALSE(Navigator()->isEnabled());
+  QTest::keyClick(SpaceViewSettings(), Qt::Key_Escape);
+  EXPECT_TRUE(Navigator()->isEnabled());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(hanni3d);
+  EXPECT_FALSE(SpaceViewSettings());
 }
 
 TEST_F(Thanni3dWindow, ControlsChangeTheStyleDivisionsAndColours) {
@@ -200,7 +200,7 @@ TEST_F(Thanni3dWindow, ControlsChangeTheStyleDivisionsAndColours) {
   QSpinBox* divisions = Control<QSpinBox>("bunkatusuu");
   divisions->stepUp();
   EXPECT_EQ(doc.SurfaceGridN, 30);
-  hanni3d->findChildren<QRadioButton*>()[0]->click();
+  SpaceViewSettings()->findChildren<QRadioButton*>()[0]->click();
   EXPECT_EQ(doc.SurfaceDrawMode, 0);
   Control<QSpinBox>("pfontsize")->setValue(16);
   EXPECT_EQ(doc.PointLabelFont.size, 16);
@@ -217,19 +217,19 @@ TEST_F(Thanni3dWindow, SetMakesTheDrawingSquareAndTheFieldFollowsTheWindow) {
   QApplication::processEvents();
   EXPECT_EQ(doc.GraphWidth, 500);
   EXPECT_EQ(doc.GraphHeight, 500);
-  EXPECT_EQ(graph->width(), 502);
+  EXPECT_EQ(Graph()->width(), 502);
   EXPECT_EQ(CompositeCanvas().Width(), 500);
   // The graph window resized by hand: the field shows the new side.
-  graph->resize(452, 700);
+  Graph()->resize(452, 700);
   QApplication::processEvents();
   EXPECT_EQ(Control<QSpinBox>("gsize")->value(), doc.GraphWidth);
   EXPECT_NE(doc.GraphWidth, 500);
   // Closed, it is freed; the timer is off.
   Timer1().SetEnabled(true);
-  hanni3d->close();
+  SpaceViewSettings()->close();
   EXPECT_FALSE(Timer1().Enabled());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(hanni3d);
+  EXPECT_FALSE(SpaceViewSettings());
 }
 
 }  // namespace
