@@ -17,8 +17,28 @@
 #include "platform/PrinterService.h"
 #include "platform/Screen.h"
 #include "platform/SoundOut.h"
-#include "ui/ProgramHosts.h"
-#include "ui/ProgramMacroHost.h"
+#include "ui/ProgramCalculusHost.h"
+#include "ui/ProgramCurrentFileHost.h"
+#include "ui/ProgramEntryFormHost.h"
+#include "ui/ProgramEquationLoadHost.h"
+#include "ui/ProgramEquationReaderHost.h"
+#include "ui/ProgramEquationSaveHost.h"
+#include "ui/ProgramFormulaHost.h"
+#include "ui/ProgramGraphWindowHost.h"
+#include "ui/ProgramLabelEditorHost.h"
+#include "ui/ProgramLoadedMacroHost.h"
+#include "ui/ProgramMacroAfterImageHost.h"
+#include "ui/ProgramMacroControlsHost.h"
+#include "ui/ProgramMacroEditorHost.h"
+#include "ui/ProgramMacroFileHost.h"
+#include "ui/ProgramMacroGraphHost.h"
+#include "ui/ProgramMacroParameterHost.h"
+#include "ui/ProgramMacroPictureHost.h"
+#include "ui/ProgramMacroSoundHost.h"
+#include "ui/ProgramNavigatorWindowHost.h"
+#include "ui/ProgramParameterPanelHost.h"
+#include "ui/ProgramRedrawHost.h"
+#include "ui/ProgramStartingModeHost.h"
 
 class TMacronavi;
 class TValueChange;
@@ -43,12 +63,23 @@ class ProgramWindows : ProgramWindowSet {
   const platform::Screen& screen_;
   std::vector<std::string> arguments_;
   ProgramFormulaHost formulaHost_;
-  ProgramFileHost fileHost_;
+  ProgramCurrentFileHost currentFileHost_;
+  ProgramEquationSaveHost saveHost_;
+  ProgramEquationReaderHost readerHost_;
+  ProgramEquationLoadHost loadHost_;
+  ProgramStartingModeHost startingModeHost_;
+  ProgramLoadedMacroHost loadedMacroHost_;
   ProgramEntryFormHost entryHost_;
   ProgramCalculusHost calculusHost_;
   ProgramParameterPanelHost panelHost_;
   ProgramRedrawHost redrawHost_;
-  ProgramMacroHost macroHost_;
+  ProgramMacroControlsHost macroControlsHost_;
+  ProgramMacroParameterHost macroParameterHost_;
+  ProgramMacroAfterImageHost macroAfterImageHost_;
+  ProgramMacroGraphHost macroGraphHost_;
+  ProgramMacroFileHost macroFileHost_;
+  ProgramMacroPictureHost macroPictureHost_;
+  ProgramMacroSoundHost macroSoundHost_;
   ProgramGraphWindowHost graphHost_;
   ProgramMacroEditorHost macroEditorHost_;
   ProgramNavigatorWindowHost navigatorHost_;

@@ -1,0 +1,5 @@
+#include "ui/ProgramMacroEditorHost.h"
+
+#include "ui/ManualPages.h"
+
+void ProgramMacroEditorHost::OpenMacroHelp() { OpenManualPage("macro.html"); }
