@@ -2,7 +2,8 @@
 // The program block's windows, created in the program's order: the about window (which,
 // on the first start, is the splash and creates the navigator, which creates the graph
 // window, the main form), then the parameter panel, the macro editor and the label
-// editor. The hosts of the libraries below are installed first and removed last. The
+// editor. The hosts that the windows and the libraries below them ask through are
+// installed before the windows are made and removed after they go, each by a binding. The
 // graph window is shown at the end, as the main form is; its first show places both
 // windows and arms the start-up timer job, whose tick opens the equation file named by
 // the arguments.
@@ -14,9 +15,17 @@
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/HelpPages.h"
+#include "platform/HostBinding.h"
 #include "platform/PrinterService.h"
 #include "platform/Screen.h"
 #include "platform/SoundOut.h"
+#include "animate/CalculusWindows.h"
+#include "animate/MacroRuns.h"
+#include "animate/ParameterPanelModel.h"
+#include "animate/TangentModel.h"
+#include "io/SoundSlots.h"
+#include "io/Tprinnavi.h"
+#include "ui/ManualPages.h"
 #include "ui/ProgramCalculusHost.h"
 #include "ui/ProgramCurrentFileHost.h"
 #include "ui/ProgramEntryFormHost.h"
@@ -43,6 +52,7 @@
 class TMacronavi;
 class TValueChange;
 class Tlabeleditor;
+class Tlpnavi;
 
 // Derived from the window set, which it fills with the windows it makes.
 class ProgramWindows : ProgramWindowSet {
@@ -91,6 +101,43 @@ class ProgramWindows : ProgramWindowSet {
   platform::QtClipboard clipboard_;
   platform::QtSoundOut soundOut_;
   platform::QtPrinterService printer_;
+
+  // Installed in this order, removed in the reverse one.
+  HostBinding<FormulaHost> formulaBinding_{SetFormulaHost, formulaHost_};
+  HostBinding<CurrentFileHost> currentFileBinding_{SetCurrentFileHost, currentFileHost_};
+  HostBinding<EquationSaveHost> saveBinding_{SetEquationSaveHost, saveHost_};
+  HostBinding<EquationReaderHost> readerBinding_{SetEquationReaderHost, readerHost_};
+  HostBinding<EquationLoadHost> loadBinding_{SetEquationLoadHost, loadHost_};
+  HostBinding<StartingModeHost> startingModeBinding_{SetStartingModeHost, startingModeHost_};
+  HostBinding<LoadedMacroHost> loadedMacroBinding_{SetLoadedMacroHost, loadedMacroHost_};
+  HostBinding<EntryFormHost> entryBinding_{SetEntryFormHost, entryHost_};
+  HostBinding<CalculusHost> calculusBinding_{SetCalculusWindowHost, calculusHost_};
+  HostBinding<ParameterPanelHost> panelBinding_{[](ParameterPanelHost* h) { ParameterPanel().SetHost(h); },
+                                                panelHost_};
+  HostBinding<RedrawHost> redrawBinding_{SetRedrawHost, redrawHost_};
+  HostBinding<MacroControlsHost> macroControlsBinding_{[](MacroControlsHost* h) { Macros().SetControlsHost(h); },
+                                                       macroControlsHost_};
+  HostBinding<MacroParameterHost> macroParameterBinding_{
+      [](MacroParameterHost* h) { Macros().SetParameterHost(h); }, macroParameterHost_};
+  HostBinding<MacroAfterImageHost> macroAfterImageBinding_{
+      [](MacroAfterImageHost* h) { Macros().SetAfterImageHost(h); }, macroAfterImageHost_};
+  HostBinding<MacroGraphHost> macroGraphBinding_{[](MacroGraphHost* h) { Macros().SetGraphHost(h); },
+                                                 macroGraphHost_};
+  HostBinding<MacroFileHost> macroFileBinding_{[](MacroFileHost* h) { Macros().SetFileHost(h); }, macroFileHost_};
+  HostBinding<MacroPictureHost> macroPictureBinding_{[](MacroPictureHost* h) { Macros().SetPictureHost(h); },
+                                                     macroPictureHost_};
+  HostBinding<MacroSoundHost> macroSoundBinding_{[](MacroSoundHost* h) { Macros().SetSoundHost(h); },
+                                                 macroSoundHost_};
+  HostBinding<platform::EventPump> macroPumpBinding_{[](platform::EventPump* p) { Macros().SetPump(p); },
+                                                     macroPump_};
+  HostBinding<CalculusHost> tangentBinding_{[](CalculusHost* h) { Tangent().SetHost(h); }, calculusHost_};
+  HostBinding<platform::EventPump> tangentPumpBinding_{[](platform::EventPump* p) { Tangent().SetPump(p); },
+                                                       tangentPump_};
+  HostBinding<platform::HelpPages, platform::Dialogs> manualBinding_{SetManualPageServices, helpPages_, dialogs_};
+  HostBinding<platform::SoundOut, platform::Dialogs> soundBinding_{SetSoundServices, soundOut_, dialogs_};
+  HostBinding<platform::PrinterService, platform::Dialogs> printBinding_{SetPrintServices, printer_, dialogs_};
+
+  std::unique_ptr<Tlpnavi> navigator_;  // which owns the graph window
   std::unique_ptr<TValueChange> panel_;
   std::unique_ptr<TMacronavi> macronavi_;
   std::unique_ptr<Tlabeleditor> labelEditor_;

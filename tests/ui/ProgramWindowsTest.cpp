@@ -16,6 +16,8 @@
 #include <functional>
 #include <fstream>
 #include <numbers>
+#include <typeindex>
+#include <vector>
 
 #include "NavigatorFixture.h"
 #include "ProgramWindowsFixture.h"
@@ -27,17 +29,26 @@
 #include "animate/ParameterRows.h"
 #include "animate/TMacronavi.h"
 #include "animate/TValueChange.h"
+#include "animate/TangentModel.h"
 #include "animate/Tdtangent.h"
 #include "animate/TimerJobs.h"
+#include "formula/FormulaHost.h"
 #include "formula/UsageScan.h"
 #include "formula/VariableValues.h"
+#include "io/CurrentFileHost.h"
 #include "io/EquationFileCommands.h"
+#include "io/EquationLoadHost.h"
+#include "io/EquationReaderHost.h"
+#include "io/EquationSaveHost.h"
 #include "io/EquationWriter.h"
+#include "io/LoadedMacroHost.h"
+#include "io/StartingModeHost.h"
 #include "io/Tprinnavi.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QuitSignals.h"
 #include "platform/Timer.h"
 #include "render/DrawToolkit.h"
+#include "render/RedrawHost.h"
 #include "render/RedrawPipeline.h"
 #include "render/RenderState.h"
 #include "render/TickSteps.h"
@@ -45,6 +56,7 @@
 #include "support/FakePrinterService.h"
 #include "support/GuiApp.h"
 #include "ui/CanvasView.h"
+#include "ui/EntryFormHost.h"
 #include "ui/GraphToolStrip.h"
 #include "ui/PaletteModel.h"
 #include "ui/ProgramWindows.h"
@@ -110,6 +122,29 @@ TEST_F(ProgramWindowsTest, StartUpCreatesTheWindowsInOrderAndSizesThemBesideEach
   EXPECT_EQ(Timer1().JobCode, job::Idle);
   EXPECT_FALSE(Timer1().Enabled());
   EXPECT_EQ(GraphFolders.Manual, platform::ProgramFolder() / "manual");
+}
+
+// What answers each interface the windows and the libraries below them ask through.
+std::vector<std::type_index> HostTypes() {
+  return {typeid(EngineHost()),   typeid(CurrentFile()), typeid(SaveHost()),  typeid(ReaderHost()),
+          typeid(LoadHost()),     typeid(StartingMode()), typeid(LoadedMacro()), typeid(EntryHost()),
+          typeid(PipelineHost()), typeid(ParameterPanel().Host()), typeid(Tangent().Host())};
+}
+
+// The program's hosts answer while its windows live; once they have gone each interface
+// answers with its own no-op host again.
+TEST_F(ProgramWindowsTest, TheHostsGoWithTheWindows) {
+  const std::vector<std::type_index> none = {
+      typeid(FormulaHost),      typeid(CurrentFileHost), typeid(EquationSaveHost), typeid(EquationReaderHost),
+      typeid(EquationLoadHost), typeid(StartingModeHost), typeid(LoadedMacroHost), typeid(EntryFormHost),
+      typeid(RedrawHost),       typeid(ParameterPanelHost), typeid(CalculusHost)};
+  Start();
+  const std::vector<std::type_index> installed = HostTypes();
+  ASSERT_EQ(installed.size(), none.size());
+  for (size_t i = 0; i < none.size(); ++i) EXPECT_STRNE(installed[i].name(), none[i].name());
+  windows.reset();
+  const std::vector<std::type_index> after = HostTypes();
+  for (size_t i = 0; i < none.size(); ++i) EXPECT_STREQ(after[i].name(), none[i].name());
 }
 
 TEST_F(ProgramWindowsTest, TheFirstTickOpensTheEquationFileOfTheCommandLine) {
