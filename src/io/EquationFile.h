@@ -19,6 +19,13 @@
 
 namespace eqfile {
 
+// The version this writer writes. Files of this version and later are read strictly
+// (EquationReadContext::holdsEveryBlock): every line the writer writes, in its order, up
+// to the entry list or "Plot3Dend". So any change to the lines written raises kVersion,
+// the reader takes the new lines only from the new version on, and a file saved at the
+// new version joins those of every earlier one in tests/io/versions, which must all go on
+// loading. A line added without raising it makes every file of this version refuse to
+// load or read its fields out of line.
 inline constexpr int kVersion = 597;
 
 inline constexpr std::string_view kHeaderPlane = "[LP5 Data]";
