@@ -104,16 +104,16 @@ TEST_F(ImplicitTest, AConicFarBelowOrAboveTheUnitScaleDrawsTheTruePixelsOfItsCur
   };
   const Case cases[] = {
       {"x^2+y^2=0.0000000000000001", -2e-8L, 2e-8L, -1.5e-8L, 1.5e-8L,
-       [](Extended x, Extended y) { return x * x + y * y - 1e-16L; }},
+       [](double x, double y) { return x * x + y * y - 1e-16; }},
       {"x^2-y^2=0.0000000000000001", -2e-8L, 2e-8L, -1.5e-8L, 1.5e-8L,
-       [](Extended x, Extended y) { return x * x - y * y - 1e-16L; }},
+       [](double x, double y) { return x * x - y * y - 1e-16; }},
       {"x*y=0.00000000000000001", -2e-8L, 2e-8L, -1.5e-8L, 1.5e-8L,
-       [](Extended x, Extended y) { return x * y - 1e-17L; }},
+       [](double x, double y) { return x * y - 1e-17; }},
       {"10000000000000000*x^2+y=0", -1.5e-8L, 1.5e-8L, -2.5L, 0.5L,
-       [](Extended x, Extended y) { return 1e16L * x * x + y; }},
+       [](double x, double y) { return 1e16 * x * x + y; }},
       // Ten thousand wide and a ten-thousandth high.
       {"0.0000000000000001x^2+y^2=0.00000001", -20000, 20000, -0.0002L, 0.0002L,
-       [](Extended x, Extended y) { return 1e-16L * x * x + y * y - 1e-8L; }},
+       [](double x, double y) { return 1e-16 * x * x + y * y - 1e-8; }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.relation);

@@ -13,7 +13,8 @@
 
 class CurvePixels {
  public:
-  using Relation = std::function<Extended(Extended x, Extended y)>;
+  // In double: fast enough for a grid of millions of points, and exact enough for a test.
+  using Relation = std::function<double(double x, double y)>;
 
   CurvePixels(int width, int height) : w_(width), h_(height), on_(static_cast<size_t>(width * height), false) {}
 
@@ -28,7 +29,7 @@ class CurvePixels {
     std::vector<int> below(static_cast<size_t>(cols)), row(static_cast<size_t>(cols));
     for (int j = 0; j < rows; ++j) {
       for (int i = 0; i < cols; ++i) {
-        const Extended v = F(x0 + i * sx, y0 - j * sy);
+        const double v = F(static_cast<double>(x0 + i * sx), static_cast<double>(y0 - j * sy));
         row[static_cast<size_t>(i)] = std::isfinite(v) ? (v > 0) - (v < 0) : kUndefined;
       }
       if (j > 0)
