@@ -65,19 +65,16 @@ class CurveSampler {
 
   Sample Step(const Sample& prev, Extended at) {
     const Probe cur = Evaluate(at);
+    Sample gap;
     if (!cur.s.ok) {
-      if (prev.ok) {
-        AddChord(prev, BisectDomainEdge(prev, cur.s), false);
-        Flush();
-        MarkTreeValid(tree_);
-      }
+      if (prev.ok) EndAtDomainEdge(prev, cur.s);
     } else if (!prev.ok) {
-      const Sample edge = BisectDomainEdge(cur.s, prev);
-      // The halvings leave the tree's crossing history at the last point they tried, on
-      // either side of the edge: the next step is judged against this sample.
-      Evaluate(at);
-      Flush();
-      AddChord(edge, cur.s, false);
+      StartAtDomainEdge(cur.s, prev);
+    } else if (cur.jump && FindUndefinedBetween(prev, cur.s, gap)) {
+      // A pole beside a gap in the domain narrower than the step: the curve is drawn up to
+      // both edges of the gap, as if a sample had landed in it.
+      EndAtDomainEdge(prev, gap);
+      StartAtDomainEdge(cur.s, gap);
     } else {
       bool jump = cur.jump;
       // A relation switched between the two samples: a jump only when the chord across
@@ -86,6 +83,44 @@ class CurveSampler {
       AddChord(prev, cur.s, jump);
     }
     return cur.s;
+  }
+
+  void EndAtDomainEdge(const Sample& good, const Sample& bad) {
+    AddChord(good, BisectDomainEdge(good, bad), false);
+    Flush();
+    MarkTreeValid(tree_);
+  }
+
+  void StartAtDomainEdge(const Sample& good, const Sample& bad) {
+    const Sample edge = BisectDomainEdge(good, bad);
+    // The halvings leave the tree's crossing history at the last point they tried, on
+    // either side of the edge: the next step is judged against this sample.
+    Evaluate(good.at);
+    Flush();
+    AddChord(edge, good, false);
+  }
+
+  // The evaluator saw a jump between two drawable samples, the tree holding b's values.
+  // The jump is narrowed down by halvings; the tree always holds the values at one end of
+  // the interval, the last point tried, so a new point's crossings tell whether the jump
+  // lies between it and that end. An undefined point met on the way is returned in `gap`;
+  // without one the tree is left at b's values again, as if nothing had been tried.
+  bool FindUndefinedBetween(const Sample& a, const Sample& b, Sample& gap) {
+    Extended lo = a.at, hi = b.at;
+    bool heldAtHi = true;
+    for (int k = 0; k < kDomainEdgeBisections; ++k) {
+      const Extended mid = (lo + hi) / 2;
+      const Probe m = Evaluate(mid);
+      if (!m.s.ok) {
+        gap = m.s;
+        return true;
+      }
+      const bool inUpperHalf = m.jump == heldAtHi;
+      (inUpperHalf ? lo : hi) = mid;
+      heldAtHi = !inUpperHalf;
+    }
+    Evaluate(b.at);
+    return false;
   }
 
   bool ChordMissesMiddle(const Sample& a, const Sample& b) {

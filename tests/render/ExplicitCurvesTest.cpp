@@ -64,6 +64,15 @@ TEST_F(CurveTest, DomainEdgesAreFoundByBisection) {
   ASSERT_EQ(quotient.size(), 1u);
   EXPECT_NEAR(static_cast<double>(quotient.front().front().x), -0.001, 1e-6);
 
+  // Undefined over a twentieth of a pixel beside a pole, between two samples: the gap's
+  // edges are found all the same, so the curve runs up to the view's edge by the pole.
+  const auto gap = Sample("sqrt((x+0.004)/(x+0.003))");
+  ASSERT_EQ(gap.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(gap[0].back().x), -0.004, 1e-6);
+  EXPECT_LT(gap[0].back().y, 0.02);  // √((x + 0.004)/0.001) a 65536th of a pixel from the edge
+  EXPECT_GT(gap[1].front().y, 5);
+  EXPECT_NEAR(static_cast<double>(gap[1].front().x), -0.003, h);
+
   const auto restricted = Sample("x*(x>0)");
   ASSERT_EQ(restricted.size(), 1u);
   for (const WorldPoint& p : restricted.front()) EXPECT_GE(p.x, 0);

@@ -1,8 +1,12 @@
 // Which road a relation takes to the picture, and that whatever it draws lies on the curve.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/RasterCanvas.h"
 #include "render/ImplicitFixture.h"
 #include "render/ImplicitTracing.h"
+#include "render/TrueCurvePixels.h"
 
 using gfx::RecordingCanvas;
 
@@ -135,5 +139,31 @@ TEST_F(ImplicitTest, DegenerateConicsDrawAPointOrNothing) {
     RecordingCanvas c;
     EXPECT_EQ(Plot(relation, c), road);
     EXPECT_TRUE(c.Ops().empty());
+  }
+}
+
+TEST_F(ImplicitTest, ABranchBesideAPoleOfItsFactorRunsToTheViewsEdge) {
+  // Beside x = kπ/3 (x = kπ) the branches solved for y climb to the view's edge within a
+  // fraction of a pixel, while on the pole's other side they are undefined over less than
+  // a pixel, where no sample lands.
+  View(-4, 4, -3, 3, 800, 600);
+  struct Case {
+    const char* relation;
+    CurvePixels::Relation F;
+  };
+  const Case cases[] = {
+      {"(y^4-5*y^2+4)*sin(3*x)=0.01",
+       [](double x, double y) { return (y * y * y * y - 5 * y * y + 4) * std::sin(3 * x) - 0.01; }},
+      {"(y^4-y^2)*sin(x)=0.0001", [](double x, double y) { return (y * y * y * y - y * y) * std::sin(x) - 0.0001; }},
+      // Undefined over a whole pixel beside the pole: the sampler lands there.
+      {"(y^4-1)*sin(x)=0.01", [](double x, double y) { return (y * y * y * y - 1) * std::sin(x) - 0.01; }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.relation);
+    gfx::RasterCanvas c(800, 600);
+    EXPECT_EQ(Plot(k.relation, c), ImplicitRoad::BiquadraticInY);
+    const CurvePixels truth = CurvePixels::True(k.F), drawn = CurvePixels::Drawn(c, gfx::kBlack);
+    EXPECT_GE(truth.NearShare(drawn, 1), 0.99);
+    EXPECT_GE(drawn.NearShare(truth, 1), 0.99);
   }
 }
