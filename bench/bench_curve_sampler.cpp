@@ -2,10 +2,10 @@
 // The explicit-curve sampler over 800 pixel columns (the view -5..5 across, -3.75..3.75
 // up), in microseconds: a smooth curve, one with a pole every 25 columns and one with a
 // jump every 10, each parsed once and sampled into pieces, as a redraw does it. Jumps cost
-// most: at each one the sampler looks between the two samples for a gap in the domain that
-// no sample landed in. Beside them, as the reference, the same functions sampled in double
-// at every column and cut where they leave the view. After the runs the ratios are
-// printed.
+// most: each one is narrowed down by sixteen halvings, for a gap in the domain that no
+// sample landed in and for a curve that runs off the view toward it. Beside them, as the
+// reference, the same functions sampled in double at every column and cut where they
+// leave the view. After the runs the ratios are printed.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -65,16 +65,12 @@ class CurveSampler {
 
   Sample Step(const Sample& prev, Extended at) {
     const Probe cur = Evaluate(at);
-    Sample gap;
     if (!cur.s.ok) {
       if (prev.ok) EndAtDomainEdge(prev, cur.s);
     } else if (!prev.ok) {
       StartAtDomainEdge(cur.s, prev);
-    } else if (cur.jump && FindUndefinedBetween(prev, cur.s, gap)) {
-      // A pole beside a gap in the domain narrower than the step: the curve is drawn up to
-      // both edges of the gap, as if a sample had landed in it.
-      EndAtDomainEdge(prev, gap);
-      StartAtDomainEdge(cur.s, gap);
+    } else if (cur.jump && !cur.validityChanged) {
+      CrossJump(prev, cur.s);
     } else {
       bool jump = cur.jump;
       // A relation switched between the two samples: a jump only when the chord across
@@ -100,27 +96,52 @@ class CurveSampler {
     AddChord(edge, good, false);
   }
 
-  // The evaluator saw a jump between two drawable samples, the tree holding b's values.
-  // The jump is narrowed down by halvings; the tree always holds the values at one end of
-  // the interval, the last point tried, so a new point's crossings tell whether the jump
-  // lies between it and that end. An undefined point met on the way is returned in `gap`;
-  // without one the tree is left at b's values again, as if nothing had been tried.
-  bool FindUndefinedBetween(const Sample& a, const Sample& b, Sample& gap) {
-    Extended lo = a.at, hi = b.at;
-    bool heldAtHi = true;
+  // A jump the evaluator saw between two drawable samples, narrowed down by halvings to
+  // `before` and `after`, or an undefined point met on the way (then in `after`).
+  struct Narrowed {
+    Sample before, after;
+    bool undefined = false;
+  };
+
+  // The tree holds b's values. It always holds those of one end of the interval, the last
+  // point tried, so a new point's crossings tell whether the jump lies between it and that
+  // end. Without an undefined point the tree is left at b's values again.
+  Narrowed NarrowJump(const Sample& a, const Sample& b) {
+    Narrowed n{a, b};
+    bool heldAtAfter = true;
     for (int k = 0; k < kDomainEdgeBisections; ++k) {
-      const Extended mid = (lo + hi) / 2;
-      const Probe m = Evaluate(mid);
+      const Probe m = Evaluate((n.before.at + n.after.at) / 2);
       if (!m.s.ok) {
-        gap = m.s;
-        return true;
+        n.after = m.s;
+        n.undefined = true;
+        return n;
       }
-      const bool inUpperHalf = m.jump == heldAtHi;
-      (inUpperHalf ? lo : hi) = mid;
-      heldAtHi = !inUpperHalf;
+      const bool pastMid = m.jump == heldAtAfter;
+      (pastMid ? n.before : n.after) = m.s;
+      heldAtAfter = !pastMid;
     }
     Evaluate(b.at);
-    return false;
+    return n;
+  }
+
+  // The line is broken at the jump. Where the curve runs off the view on either side of it
+  // (a pole), it is followed there up to the jump: a branch climbing to the view's edge
+  // within the last step before its asymptote is drawn to the edge.
+  void CrossJump(const Sample& prev, const Sample& cur) {
+    const Narrowed n = NarrowJump(prev, cur);
+    if (n.undefined) {
+      // A gap in the domain narrower than the step: the curve is drawn up to both its
+      // edges, as if a sample had landed in it.
+      EndAtDomainEdge(prev, n.after);
+      StartAtDomainEdge(cur, n.after);
+      return;
+    }
+    if (Side(n.before.value) != 0) AddChord(prev, n.before, false);
+    Flush();
+    if (Side(n.after.value) != 0)
+      AddChord(n.after, cur, false);
+    else if (Side(cur.value) == 0)
+      Add(cur.at, cur.value);
   }
 
   bool ChordMissesMiddle(const Sample& a, const Sample& b) {

@@ -73,6 +73,13 @@ TEST_F(CurveTest, DomainEdgesAreFoundByBisection) {
   EXPECT_GT(gap[1].front().y, 5);
   EXPECT_NEAR(static_cast<double>(gap[1].front().x), -0.003, h);
 
+  // A pole between two samples, the curve still inside the view at the later one: it
+  // climbs to the view's edge within that step.
+  const auto pole = Sample("0.01/(x-0.001)");
+  ASSERT_EQ(pole.size(), 2u);
+  EXPECT_GT(pole[1].front().y, 5);
+  EXPECT_LT(pole[1].front().x, h);
+
   const auto restricted = Sample("x*(x>0)");
   ASSERT_EQ(restricted.size(), 1u);
   for (const WorldPoint& p : restricted.front()) EXPECT_GE(p.x, 0);
