@@ -81,19 +81,35 @@ class CurveSampler {
     return cur.s;
   }
 
+  // From a drawable sample to an undefined one: the curve up to the domain's edge.
   void EndAtDomainEdge(const Sample& good, const Sample& bad) {
-    AddChord(good, BisectDomainEdge(good, bad), false);
+    const Sample edge = BisectDomainEdge(good, bad);
+    Join(good, edge);
     Flush();
     MarkTreeValid(tree_);
   }
 
+  // From an undefined sample to a drawable one: the curve from the domain's edge on.
   void StartAtDomainEdge(const Sample& good, const Sample& bad) {
     const Sample edge = BisectDomainEdge(good, bad);
-    // The halvings leave the tree's crossing history at the last point they tried, on
-    // either side of the edge: the next step is judged against this sample.
-    Evaluate(good.at);
     Flush();
-    AddChord(edge, good, false);
+    Join(edge, good);
+  }
+
+  // The curve from p to a later q, both drawable, across a pole between them too (a domain
+  // edge within the step after it). The halvings leave the tree's crossing history at the
+  // last point they tried, on either side of an edge: p is evaluated again, and then q,
+  // which the next step is judged against.
+  void Join(const Sample& p, const Sample& q) {
+    Evaluate(p.at);
+    const Probe j = Evaluate(q.at);
+    if (j.jump && !j.validityChanged && crossing_ < kNestedJumps) {
+      ++crossing_;
+      CrossJump(p, q);
+      --crossing_;
+    } else {
+      AddChord(p, q, false);
+    }
   }
 
   // A jump the evaluator saw between two drawable samples, narrowed down by halvings to
@@ -223,6 +239,10 @@ class CurveSampler {
   int32_t count_ = 0;
   TCurveXYZ first_;
   Extended pixel_ = 0, lo_ = 0, hi_ = 0;
+  // Jumps being crossed within one another: a gap in the domain found beside a jump may
+  // hold a jump of its own, and so on, in ever smaller steps.
+  static constexpr int kNestedJumps = 4;
+  int crossing_ = 0;
 };
 
 }  // namespace
