@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "BenchView.h"
 #include "MarchingSquares.h"
 #include "RunTimes.h"
 #include "formula/DocumentState.h"
@@ -28,9 +29,6 @@
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
-constexpr double kHalfHeight = 5.0 * kHeight / kWidth;
-
 struct Relation {
   const char* name;
   const char* ours;
@@ -41,16 +39,6 @@ const Relation kRelations[] = {
     {"folium", "x^3+y^3-3xy=0", "x^3+y^3-3*x*y"},
     {"waves", "sin(x)+cos(y)=0.5", "sin(x)+cos(y)-0.5"},
 };
-
-void PrepareView() {
-  EnsureGuiApp();
-  ResetMiscSettings();
-  ResetAllSettings(0);
-  doc.GraphWidth = kWidth;
-  doc.GraphHeight = kHeight;
-  doc.ViewRange = TViewRange{-5, 5, -kHalfHeight, kHalfHeight};
-  UpdatePixelSize(1);
-}
 
 void Trace(benchmark::State& state, int index) {
   PrepareView();

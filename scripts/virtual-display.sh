@@ -1,10 +1,11 @@
 # Sourced by the scripts that use the program on a virtual display, after they set
-# `program`: starts Xvfb (on LP_CHECK_DISPLAY, or a random display) and gives them
+# `program`: starts Xvfb (on LP_CHECK_DISPLAY, or a random display; a screen of
+# LP_SCREEN, 1280x1024 by default) and gives them
 # `launch`, `stop`, `window` and `fail`. The program ($pid) and a window manager ($wm), if
 # the caller starts one, go before the display when the script ends.
 display=${LP_CHECK_DISPLAY:-":$((90 + RANDOM % 100))"}
 export DISPLAY=$display
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${LP_SCREEN:-1280x1024}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 pid=""
 wm=""

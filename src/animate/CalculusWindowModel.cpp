@@ -91,6 +91,20 @@ void CalculusWindowModel::ForgetSums() {
   for (int kind = 1; kind <= kSumKinds; ++kind) anim.RiemannSumTexts[kind].clear();
 }
 
+// Entry 1 may have changed since the sums were kept (deleted in the navigator, or through
+// a parameter or a defined function it uses): each kept sum is worked out again.
+void CalculusWindowModel::RecomputeKeptSums() {
+  for (int kind = 1; kind <= kSumKinds; ++kind) {
+    std::string& text = anim.RiemannSumTexts[kind];
+    if (text.empty()) continue;
+    Extended sum = 0;
+    const bool ok = WalkRiemannPieces(
+        *f_, kind, anim.IntegralA, anim.IntegralB, anim.RiemannDivisions, doc.PixelSizeX, [](const RiemannPiece&) {},
+        sum);
+    text = ok ? ValueText("0.0000", sum) : kNoValueText;
+  }
+}
+
 Extended& CalculusWindowModel::Fixed() { return set_ == CalculusSet::MeanRate ? anim.MeanRateA : anim.IntegralA; }
 
 Extended& CalculusWindowModel::Moving() { return set_ == CalculusSet::MeanRate ? anim.MeanRateStart : anim.IntegralB; }
@@ -150,6 +164,7 @@ void CalculusWindowModel::FormShow() {
         Lower.text = anim.IntegralTexts[1];
         Upper.text = anim.IntegralTexts[2];
         RedrawAll();
+        RecomputeKeptSums();
         timer_.JobCode = job::RiemannStep;
       } else {
         settings.RiemannSumKind = kSumNone;

@@ -142,6 +142,7 @@ class CalculusWindowModel {
   void ShowMeanRateTexts(Extended fa, Extended fb);
   // The seven sums' texts emptied: they were of another function or interval.
   void ForgetSums();
+  void RecomputeKeptSums();
   // Animation (CalculusWindowAnimation.cpp).
   void MovePoint(uint8_t code);
   void StepDivisionsOnce(bool increase);

@@ -66,18 +66,11 @@ class CurveSampler {
   Sample Step(const Sample& prev, Extended at) {
     const Probe cur = Evaluate(at);
     if (!cur.s.ok) {
-      if (prev.ok) {
-        AddChord(prev, BisectDomainEdge(prev, cur.s), false);
-        Flush();
-        MarkTreeValid(tree_);
-      }
+      if (prev.ok) EndAtDomainEdge(prev, cur.s);
     } else if (!prev.ok) {
-      const Sample edge = BisectDomainEdge(cur.s, prev);
-      // The halvings leave the tree's crossing history at the last point they tried, on
-      // either side of the edge: the next step is judged against this sample.
-      Evaluate(at);
-      Flush();
-      AddChord(edge, cur.s, false);
+      StartAtDomainEdge(cur.s, prev);
+    } else if (cur.jump && !cur.validityChanged) {
+      CrossJump(prev, cur.s);
     } else {
       bool jump = cur.jump;
       // A relation switched between the two samples: a jump only when the chord across
@@ -86,6 +79,85 @@ class CurveSampler {
       AddChord(prev, cur.s, jump);
     }
     return cur.s;
+  }
+
+  // From a drawable sample to an undefined one: the curve up to the domain's edge.
+  void EndAtDomainEdge(const Sample& good, const Sample& bad) {
+    const Sample edge = BisectDomainEdge(good, bad);
+    Join(good, edge);
+    Flush();
+    MarkTreeValid(tree_);
+  }
+
+  // From an undefined sample to a drawable one: the curve from the domain's edge on.
+  void StartAtDomainEdge(const Sample& good, const Sample& bad) {
+    const Sample edge = BisectDomainEdge(good, bad);
+    Flush();
+    Join(edge, good);
+  }
+
+  // The curve from p to a later q, both drawable, across a pole between them too (a domain
+  // edge within the step after it). The halvings leave the tree's crossing history at the
+  // last point they tried, on either side of an edge: p is evaluated again, and then q,
+  // which the next step is judged against.
+  void Join(const Sample& p, const Sample& q) {
+    Evaluate(p.at);
+    const Probe j = Evaluate(q.at);
+    if (j.jump && !j.validityChanged && crossing_ < kNestedJumps) {
+      ++crossing_;
+      CrossJump(p, q);
+      --crossing_;
+    } else {
+      AddChord(p, q, false);
+    }
+  }
+
+  // A jump the evaluator saw between two drawable samples, narrowed down by halvings to
+  // `before` and `after`, or an undefined point met on the way (then in `after`).
+  struct Narrowed {
+    Sample before, after;
+    bool undefined = false;
+  };
+
+  // The tree holds b's values. It always holds those of one end of the interval, the last
+  // point tried, so a new point's crossings tell whether the jump lies between it and that
+  // end. Without an undefined point the tree is left at b's values again.
+  Narrowed NarrowJump(const Sample& a, const Sample& b) {
+    Narrowed n{a, b};
+    bool heldAtAfter = true;
+    for (int k = 0; k < kDomainEdgeBisections; ++k) {
+      const Probe m = Evaluate((n.before.at + n.after.at) / 2);
+      if (!m.s.ok) {
+        n.after = m.s;
+        n.undefined = true;
+        return n;
+      }
+      const bool pastMid = m.jump == heldAtAfter;
+      (pastMid ? n.before : n.after) = m.s;
+      heldAtAfter = !pastMid;
+    }
+    Evaluate(b.at);
+    return n;
+  }
+
+  // The line is broken at the jump. Where the curve runs off the view on either side of it
+  // (a pole), it is followed there up to the jump: a branch climbing to the view's edge
+  // within the last step before its asymptote is drawn to the edge.
+  void CrossJump(const Sample& prev, const Sample& cur) {
+    const Narrowed n = NarrowJump(prev, cur);
+    if (n.undefined) {
+      // A gap in the domain narrower than the step: the curve is drawn up to both its
+      // edges, as if a sample had landed in it.
+      EndAtDomainEdge(prev, n.after);
+      StartAtDomainEdge(cur, n.after);
+      return;
+    }
+    if (Side(n.before.value) != 0) AddChord(prev, n.before, false);
+    Flush();
+    if (Side(n.after.value) != 0)
+      AddChord(n.after, cur, false);
+    else if (Side(cur.value) == 0)
+      Add(cur.at, cur.value);
   }
 
   bool ChordMissesMiddle(const Sample& a, const Sample& b) {
@@ -167,6 +239,10 @@ class CurveSampler {
   int32_t count_ = 0;
   TCurveXYZ first_;
   Extended pixel_ = 0, lo_ = 0, hi_ = 0;
+  // Jumps being crossed within one another: a gap in the domain found beside a jump may
+  // hold a jump of its own, and so on, in ever smaller steps.
+  static constexpr int kNestedJumps = 4;
+  int crossing_ = 0;
 };
 
 }  // namespace

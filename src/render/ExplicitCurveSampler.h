@@ -2,7 +2,9 @@
 // The sampler of explicit curves y = f(x), and x = f(y) for the relation drawers: one
 // evaluation per pixel, domain edges found by bisection, the line broken where the
 // evaluator reports a jump or a chord test shows one, and the polyline cut a few pixels
-// beyond the view.
+// beyond the view. A jump the evaluator reports is narrowed down by bisection too: a gap
+// in the domain narrower than a pixel beside it gets its edges, and a curve that runs off
+// the view toward it is drawn to the view's edge.
 #include "formula/Records.h"
 #include "formula/Tfrec.h"
 #include "platform/Extended.h"

@@ -16,9 +16,9 @@
 namespace {
 
 // A sum of terms below this fraction of its largest term is what the extended arithmetic
-// leaves of an exact zero (about 10⁴ units in the last place), and so is a coefficient
-// below this fraction of the largest coefficient. Relative, so that a conic keeps its
-// shape at every scale of the view.
+// leaves of an exact zero (about 10⁴ units in the last place). A coefficient is dropped
+// only when it is that small both against the other coefficients and, as a term, against
+// the others across the view: x^2+y^2=0.0000000000000001 is a circle in a view of 1e-8.
 constexpr Extended kNegligible = 1e-15L;
 
 // F at (x, y) with z = 0; false where it is undefined.
@@ -124,12 +124,21 @@ bool ComputeConicCoefficients(Tfrec*& F, ConicCoefficients& k) {
   k.C = fy01 / 2 - k.E;
   k.A = fx10 / 2 - k.D;
   k.B = fx01 / 2 - k.D;
+  // What each coefficient's term reaches across the view: x and y at their farthest from 0.
+  const TViewRange& v = doc.ViewRange;
+  const Extended X = std::max(std::fabs(v.XMin), std::fabs(v.XMax));
+  const Extended Y = std::max(std::fabs(v.YMin), std::fabs(v.YMax));
   Extended* all[] = {&k.A, &k.B, &k.C, &k.D, &k.E, &k.F0};
-  Extended largest = 0;
-  for (const Extended* c : all) largest = std::max(largest, std::fabs(*c));
-  if (!std::isfinite(largest)) return false;
-  for (Extended* c : all)
-    if (std::fabs(*c) < kNegligible * largest) *c = 0;
+  const Extended reach[] = {X * X, 2 * X * Y, Y * Y, 2 * X, 2 * Y, 1};
+  Extended largest = 0, largestTerm = 0;
+  for (int i = 0; i < 6; ++i) {
+    largest = std::max(largest, std::fabs(*all[i]));
+    largestTerm = std::max(largestTerm, std::fabs(*all[i]) * reach[i]);
+  }
+  if (!std::isfinite(largest) || !std::isfinite(largestTerm)) return false;
+  for (int i = 0; i < 6; ++i)
+    if (std::fabs(*all[i]) < kNegligible * largest && std::fabs(*all[i]) * reach[i] < kNegligible * largestTerm)
+      *all[i] = 0;
   return true;
 }
 

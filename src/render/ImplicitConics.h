@@ -6,7 +6,8 @@
 #include "render/ImplicitCurve.h"
 
 // F = A·x² + 2B·xy + C·y² + 2D·x + 2E·y + F0, each made 0 where it is below 1e-15 of the
-// largest of them. Kept in extended precision: the conic of a very small or very large
+// largest of them and its term, at the view's farthest x and y, below 1e-15 of the
+// largest term there. Kept in extended precision: the conic of a very small or very large
 // view has coefficients of very different sizes (x²+y²=1e-12, x²/100000000+y²=1).
 struct ConicCoefficients {
   Extended A = 0, B = 0, C = 0, D = 0, E = 0, F0 = 0;

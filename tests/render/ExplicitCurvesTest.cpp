@@ -70,6 +70,34 @@ TEST_F(CurveTest, DomainEdgesAreFoundByBisection) {
   EXPECT_LT(restricted.front().front().x, h / 1000);
 }
 
+TEST_F(CurveTest, BesideAPoleWithinOneStepTheCurveRunsToTheViewsEdge) {
+  const Extended h = doc.PixelSizeX;
+  // Inside the view at the sample after the pole: the curve climbs to the edge within
+  // that step.
+  const auto pole = Sample("0.01/(x-0.001)");
+  ASSERT_EQ(pole.size(), 2u);
+  EXPECT_GT(pole[1].front().y, 5);
+  EXPECT_LT(pole[1].front().x, h);
+
+  // Undefined over a twentieth of a pixel before the pole, where no sample lands: the
+  // gap's edges are found all the same.
+  const auto gap = Sample("sqrt((x+0.004)/(x+0.003))");
+  ASSERT_EQ(gap.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(gap[0].back().x), -0.004, 1e-6);
+  EXPECT_LT(gap[0].back().y, 0.02);  // √((x + 0.004)/0.001) a 65536th of a pixel from the edge
+  EXPECT_GT(gap[1].front().y, 5);
+  EXPECT_NEAR(static_cast<double>(gap[1].front().x), -0.003, h);
+
+  // The domain ends within the step after the pole: no chord across the pole to the edge,
+  // but the curve down to the view's edge before the pole and from its top edge after it.
+  const auto edge = Sample("0.001*sqrt(0.015-x)/(x-0.005)");
+  ASSERT_EQ(edge.size(), 2u);
+  EXPECT_LT(edge[0].back().y, -5);
+  EXPECT_LT(edge[0].back().x, 0.005);
+  EXPECT_GT(edge[1].front().y, 5);
+  EXPECT_NEAR(static_cast<double>(edge[1].back().x), 0.015, 1e-6);
+}
+
 TEST_F(CurveTest, OnPixelsTheRestrictedCurveStartsAtTheEdge) {
   RecordingCanvas c;
   const auto sqrtLines = Draw("sqrt(x)", c);

@@ -1,7 +1,9 @@
 // How conics and products reach the canvas.
 #include <gtest/gtest.h>
 
+#include "platform/RasterCanvas.h"
 #include "render/ImplicitFixture.h"
+#include "render/TrueCurvePixels.h"
 
 using gfx::OpKind;
 using gfx::RecordingCanvas;
@@ -89,5 +91,38 @@ TEST_F(ImplicitTest, AConicIsDrawnAsItselfAtAnyScaleOfTheView) {
     EXPECT_TRUE(shown);
     const std::vector<gfx::Point> off = OffCurve(c, k.relation);
     EXPECT_TRUE(off.empty()) << off.size() << " off the curve, first at " << off[0].x << "," << off[0].y;
+  }
+}
+
+TEST_F(ImplicitTest, AConicFarBelowOrAboveTheUnitScaleDrawsTheTruePixelsOfItsCurve) {
+  // Terms that are small as numbers but not across the view: scaling x and y by L scales
+  // the constant against the square terms by L².
+  struct Case {
+    const char* relation;
+    Extended x0, x1, y0, y1;
+    CurvePixels::Relation F;
+  };
+  const Case cases[] = {
+      {"x^2+y^2=0.0000000000000001", -2e-8L, 2e-8L, -1.5e-8L, 1.5e-8L,
+       [](double x, double y) { return x * x + y * y - 1e-16; }},
+      {"x^2-y^2=0.0000000000000001", -2e-8L, 2e-8L, -1.5e-8L, 1.5e-8L,
+       [](double x, double y) { return x * x - y * y - 1e-16; }},
+      {"x*y=0.00000000000000001", -2e-8L, 2e-8L, -1.5e-8L, 1.5e-8L,
+       [](double x, double y) { return x * y - 1e-17; }},
+      {"10000000000000000*x^2+y=0", -1.5e-8L, 1.5e-8L, -2.5L, 0.5L,
+       [](double x, double y) { return 1e16 * x * x + y; }},
+      // Ten thousand wide and a ten-thousandth high.
+      {"0.0000000000000001x^2+y^2=0.00000001", -20000, 20000, -0.0002L, 0.0002L,
+       [](double x, double y) { return 1e-16 * x * x + y * y - 1e-8; }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.relation);
+    View(k.x0, k.x1, k.y0, k.y1, 800, 600);
+    gfx::RasterCanvas c(800, 600);
+    Plot(k.relation, c);
+    const CurvePixels truth = CurvePixels::True(k.F), drawn = CurvePixels::Drawn(c, gfx::kBlack);
+    ASSERT_GT(truth.Count(), 400);
+    EXPECT_GE(truth.NearShare(drawn, 1), 0.99);  // the whole curve is drawn
+    EXPECT_GE(drawn.NearShare(truth, 1), 0.99);  // and nothing else
   }
 }

@@ -1,8 +1,12 @@
 // Which road a relation takes to the picture, and that whatever it draws lies on the curve.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/RasterCanvas.h"
 #include "render/ImplicitFixture.h"
 #include "render/ImplicitTracing.h"
+#include "render/TrueCurvePixels.h"
 
 using gfx::RecordingCanvas;
 
@@ -135,5 +139,38 @@ TEST_F(ImplicitTest, DegenerateConicsDrawAPointOrNothing) {
     RecordingCanvas c;
     EXPECT_EQ(Plot(relation, c), road);
     EXPECT_TRUE(c.Ops().empty());
+  }
+}
+
+TEST_F(ImplicitTest, ABranchBesideAPoleOfItsFactorRunsToTheViewsEdge) {
+  // Beside x = kπ/3 (x = kπ, x = kπ/2) the branches solved for y climb to the view's edge
+  // within a fraction of a pixel, while on the pole's other side they are undefined over
+  // less than a pixel, where no sample lands, or not at all.
+  struct Case {
+    const char* relation;
+    CurvePixels::Relation F;
+    Extended x0 = -4, x1 = 4;
+    int width = 800, height = 600;
+  };
+  const auto cubic = [](double x, double y) { return (y * y * y - y) * std::sin(2 * x) - 0.01; };
+  const Case cases[] = {
+      {"(y^4-5*y^2+4)*sin(3*x)=0.01",
+       [](double x, double y) { return (y * y * y * y - 5 * y * y + 4) * std::sin(3 * x) - 0.01; }},
+      {"(y^4-y^2)*sin(x)=0.0001", [](double x, double y) { return (y * y * y * y - y * y) * std::sin(x) - 0.0001; }},
+      // Cubic in y: one root runs off to the view's edge beside each pole without any gap
+      // in its domain; on 400 pixels its domain ends within the step after some poles.
+      {"(y^3-y)*sin(2*x)=0.01", cubic},
+      {"(y^3-y)*sin(2*x)=0.01", cubic, -4.013L, 3.987L, 400, 300},
+      // Undefined over a whole pixel beside the pole: the sampler lands there.
+      {"(y^4-1)*sin(x)=0.01", [](double x, double y) { return (y * y * y * y - 1) * std::sin(x) - 0.01; }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.relation);
+    View(k.x0, k.x1, -3, 3, k.width, k.height);
+    gfx::RasterCanvas c(k.width, k.height);
+    Plot(k.relation, c);
+    const CurvePixels truth = CurvePixels::True(k.F), drawn = CurvePixels::Drawn(c, gfx::kBlack);
+    EXPECT_GE(truth.NearShare(drawn, 1), 0.99);
+    EXPECT_GE(drawn.NearShare(truth, 1), 0.99);
   }
 }

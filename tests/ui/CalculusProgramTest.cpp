@@ -13,6 +13,12 @@
 #include "ProgramWindowsFixture.h"
 #include "WhenModal.h"
 #include "animate/CalculusWindows.h"
+#include "animate/ParameterPanelModel.h"
+#include "animate/ParameterRows.h"
+#include "animate/TValueChange.h"
+#include "formula/DocumentState.h"
+#include "formula/VariableValues.h"
+#include "platform/Runtime.h"
 #include "animate/Tintegnavi.h"
 #include "platform/Sjis.h"
 #include "platform/Timer.h"
@@ -108,6 +114,30 @@ TEST_F(CalculusProgramTest, TheRiemannWindowOverAChangedFunctionStartsEmpty) {
   ASSERT_TRUE(WaitFor([&] { return Text("integmin") == "1"; }));
   EXPECT_EQ(Text("leftsum"), "");
   EXPECT_EQ(Text("midlesum"), "2.3125");
+  CloseCalculusWindow();
+}
+
+// A sum kept from the last opening is of the function as it is when the window opens
+// again: here a parameter of entry 1 changed while the window was closed.
+TEST_F(CalculusProgramTest, KeptSumsAreOfTheFunctionAsItIsNow) {
+  TypeFunction("a*x^2", false);
+  OpenRiemann("0", "1");
+  static_cast<QToolButton*>(Part("lsumButton"))->click();
+  static_cast<QToolButton*>(Part("msumButton"))->click();
+  EXPECT_EQ(Text("leftsum"), "0.1250");  // a = 1
+  EXPECT_EQ(Text("midlesum"), "0.3125");
+  CloseCalculusWindow();
+
+  int upA = -1;
+  for (const ParameterRow& row : kParameterRows)
+    if (row.letter == 'a') upA = row.upCode;
+  windows->Panel().Model().StepOneParameter(upA);
+  const Extended a = ReadVariable(doc.VariableValues, 'a');
+  ASSERT_NE(a, 1);
+  lpnavi->CalculusItemClick(kRiemannItem);
+  ASSERT_TRUE(CalculusWindowOpen());
+  EXPECT_EQ(Text("leftsum"), rtl::FormatFloat("0.0000", a * 0.125L));
+  EXPECT_EQ(Text("midlesum"), rtl::FormatFloat("0.0000", a * 0.3125L));
   CloseCalculusWindow();
 }
 
