@@ -131,10 +131,10 @@ TEST_F(CalculusProgramTest, KeptSumsAreOfTheFunctionAsItIsNow) {
   int upA = -1;
   for (const ParameterRow& row : kParameterRows)
     if (row.letter == 'a') upA = row.upCode;
-  windows->Panel().Model().StepOneParameter(upA);
+  Panel()->Model().StepOneParameter(upA);
   const Extended a = ReadVariable(doc.VariableValues, 'a');
   ASSERT_NE(a, 1);
-  lpnavi->CalculusItemClick(kRiemannItem);
+  Navigator()->CalculusItemClick(kRiemannItem);
   ASSERT_TRUE(CalculusWindowOpen());
   EXPECT_EQ(Text("leftsum"), rtl::FormatFloat("0.0000", a * 0.125L));
   EXPECT_EQ(Text("midlesum"), rtl::FormatFloat("0.0000", a * 0.3125L));
