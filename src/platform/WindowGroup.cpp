@@ -27,6 +27,9 @@ QWindow* RootWindow() {
   return root;
 }
 
+// The graph window and the navigator: plain windows, owned by no other.
+bool IsMainWindow(const QWidget& window) { return window.isWindow() && window.windowType() == Qt::Window; }
+
 bool BelongsToMainWindows(const QWidget& widget) {
   const Qt::WindowType type = widget.windowType();
   return widget.isWindow() && (type == Qt::Dialog || type == Qt::Tool || type == Qt::SplashScreen);
@@ -57,8 +60,6 @@ class GroupFilter final : public QObject {
 };
 
 }  // namespace
-
-bool IsMainWindow(const QWidget& window) { return window.isWindow() && window.windowType() == Qt::Window; }
 
 void GroupProgramWindows() {
   static bool installed = false;

@@ -9,16 +9,11 @@
 // root window, as the desktop protocols have it); one opened from another of the program's
 // windows stays transient for that one, and so stands above it and, through it, above
 // the main windows.
-class QWidget;
-class QWindow;
 
 namespace platform {
 
 // From now on every dialog and tool window of the program is shown so. Only on X11; other
 // platforms (the off-screen one of the tests) have no window manager to tell.
 void GroupProgramWindows();
-
-// True when the top-level window is one of the main windows, which no other window owns.
-bool IsMainWindow(const QWidget& window);
 
 }  // namespace platform
